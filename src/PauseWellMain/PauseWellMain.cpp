@@ -8,7 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
+#include <QWindow>
 
 namespace pausewell {
 namespace {
@@ -22,6 +22,8 @@ QFont tahoma(int pixelSize) {
     font.setPixelSize(pixelSize);
     return font;
 }
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 } // namespace
 
@@ -53,6 +55,13 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     Timer2->setTimerType(Qt::CoarseTimer);
     Timer2->setInterval(m_timings.reminderPeriodMs);
 
+    for (QTimer *wait : {&m_pause, &m_exercise}) {
+        wait->setSingleShot(true);
+        wait->setTimerType(Qt::PreciseTimer);
+    }
+    m_pause.setInterval(m_timings.reminderPauseMs);
+    m_exercise.setInterval(m_timings.positionMs);
+
     connect(ui.cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connect(ui.cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
     connect(ui.cxButton3, &QPushButton::clicked, this, [this] { cxButton3Click(ui.cxButton3); });
@@ -60,6 +69,9 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     connect(ui.cxHyperLinkEdit1, &HyperLinkEdit::linkActivated, this,
             &TPauseWELLMainForm::cxHyperLinkEdit1Click);
     connect(MediaPlayer1, &media::MediaPlayer::failed, this, &TPauseWELLMainForm::onMediaFailed);
+    connect(Timer2, &QTimer::timeout, this, &TPauseWELLMainForm::Timer2Timer);
+    connect(&m_pause, &QTimer::timeout, this, [this] { cxButton3Click(nullptr); });
+    connect(&m_exercise, &QTimer::timeout, this, &TPauseWELLMainForm::nextPosition);
 
     // The covered Play button holds the focus, so Enter or Space does nothing.
     ui.cxButton2->setFocus();
@@ -73,31 +85,80 @@ void TPauseWELLMainForm::FormCreate() {
     connect(&m_activation, &platform::ActivationListener::activationRequested, this,
             &TPauseWELLMainForm::ActivationRequest);
     m_activation.listen(QString::fromLatin1(kActivationName));
+    m_draw.seedFromClock();
     Timer2->start();
 }
 
 void TPauseWELLMainForm::FormShow() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen)
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(cornerPosition(screen->geometry(), size()));
-    if (const QString error = MediaPlayer1->playFile(QString::fromLatin1(kChime)); !error.isEmpty())
-        reportError(error);
+    playMedia(QString::fromLatin1(kChime), MediaUse::Chime);
 }
 
 void TPauseWELLMainForm::FormDestroy() {
     m_activation.stop(); // nothing that arrives from now on is acted on
     Timer2->stop();
+    m_pause.stop();
+    m_exercise.stop();
     MediaPlayer1->close();
 }
 
-void TPauseWELLMainForm::cxButton1Click() {
-    setWindowState(windowState() | Qt::WindowMinimized);
+void TPauseWELLMainForm::cxButton1Click() { putAway(); }
+
+void TPauseWELLMainForm::putAway() {
+    // Minimised and invisible until shown again. Withdrawn first, so the desktop
+    // does not play an iconify for a window that is going away anyway.
     hide();
+    setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void TPauseWELLMainForm::cxButton2Click() {}
 
-void TPauseWELLMainForm::cxButton3Click(QObject *) {}
+void TPauseWELLMainForm::cxButton3Click(QObject *) {
+    if (routineRunning())
+        return;
+    ui.cxButton4->hide();
+    ui.cxMemo1->resize(kRoutineTextWidth, ui.cxMemo1->height());
+    ui.cxButton1->hide();
+    ui.cxButton3->hide();
+    ui.cxButton2->setFocus();
+    ui.cxHyperLinkEdit1->hide();
+
+    // From here until the routine ends, reminder ticks and activation requests wait.
+    m_held.begin();
+    nextPosition();
+}
+
+void TPauseWELLMainForm::nextPosition() {
+    if (m_position == kRoutinePositions) {
+        putAway();
+        endRoutine(true);
+        return;
+    }
+    ++m_position;
+    const int index = m_draw.next();
+    const Exercise &entry = exercise(index);
+    ui.StaticText1->setText(QStringLiteral("%1/%2").arg(m_position).arg(kRoutinePositions));
+    ui.cxLabel1->setText(labelDisplayText(text(entry.title)));
+    ui.cxLabel1->adjustSize();
+    ui.cxMemo1->setPlainText(text(entry.instructions));
+    // The new texts are on screen before the video starts.
+    repaint();
+    emit exerciseShown(m_position, index);
+
+    if (!playMedia(text(entry.video), MediaUse::RoutineVideo)) {
+        endRoutine(false);
+        return;
+    }
+    m_exercise.start();
+}
+
+void TPauseWELLMainForm::endRoutine(bool completed) {
+    m_exercise.stop();
+    m_position = 0;
+    endHeldPhase();
+    emit routineEnded(completed);
+}
 
 void TPauseWELLMainForm::cxButton4Click() { close(); }
 
@@ -105,21 +166,102 @@ void TPauseWELLMainForm::cxHyperLinkEdit1Click(const QString &text) {
     platform::openWebAddress(text);
 }
 
-void TPauseWELLMainForm::ActivationRequest() {}
+void TPauseWELLMainForm::Timer2Timer() {
+    if (m_held.hold(HeldEvents::Tick))
+        return;
+    if (!isVisible()) {
+        // Shown straight into normal state, so it does not flash up minimised.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show(); // runs FormShow: placement and chime
+    }
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (!playMedia(QString::fromLatin1(kChime), MediaUse::ReminderChime))
+        return;
+    m_held.begin();
+    m_pause.start();
+}
 
+void TPauseWELLMainForm::ActivationRequest() {
+    if (m_held.hold(HeldEvents::Activation))
+        return;
+    if (!isVisible())
+        return; // put away by Remind or a routine: it stays away until the next reminder
+    if (isMinimized())
+        showNormal(); // restored from the task bar: placed again and chiming
+    raise();
+    activateWindow();
+}
+
+bool TPauseWELLMainForm::playMedia(const QString &relativeName, MediaUse use) {
+    m_mediaUse = use;
+    const QString error = MediaPlayer1->playFile(relativeName);
+    if (error.isEmpty())
+        return true;
+    m_mediaUse = MediaUse::None;
+    reportError(error);
+    return false;
+}
+
+void TPauseWELLMainForm::onMediaFailed(const QString &message) {
+    // A file that opened but cannot be decoded ends the sequence that asked for it,
+    // as a failure to open it at once would have.
+    const MediaUse use = std::exchange(m_mediaUse, MediaUse::None);
+    if (use == MediaUse::ReminderChime && m_pause.isActive()) {
+        m_pause.stop();
+        endHeldPhase();
+    } else if (use == MediaUse::RoutineVideo && routineRunning()) {
+        endRoutine(false);
+    }
+    reportError(message);
+}
+
+void TPauseWELLMainForm::endHeldPhase() {
+    const int pending = m_held.end();
+    // Handed to the event loop that runs next (an error box's, if one opens now),
+    // as the events would have been had they queued up: the request first.
+    if (pending & HeldEvents::Activation)
+        QTimer::singleShot(0, this, &TPauseWELLMainForm::ActivationRequest);
+    if (pending & HeldEvents::Tick)
+        QTimer::singleShot(0, this, &TPauseWELLMainForm::Timer2Timer);
+}
+
+// FormShow runs each time the window comes into sight: when it is shown from
+// hidden (before it reaches the screen), and when it is restored after being
+// iconified from the task bar. Qt's reports of the window state flap while the
+// desktop restores a window, so the restore is taken from the window's exposure.
 void TPauseWELLMainForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    // Every time the window comes back into sight (shown, or restored from the
-    // task bar) it is placed again and chimes, once.
-    if (m_shown || (windowState() & Qt::WindowMinimized))
-        return;
-    m_shown = true;
-    FormShow();
+    if (windowHandle() && !m_watchingExposure) {
+        windowHandle()->installEventFilter(this);
+        m_watchingExposure = true;
+    }
+    if (!event->spontaneous() && !isMinimized())
+        sighted();
 }
 
 void TPauseWELLMainForm::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
-    m_shown = false;
+    if (!event->spontaneous())
+        m_shown = false;
+}
+
+bool TPauseWELLMainForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (!windowHandle()->isExposed()) {
+            if (isMinimized())
+                m_shown = false; // iconified: out of sight until restored
+        } else if (isVisible() && !isMinimized()) {
+            sighted();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPauseWELLMainForm::sighted() {
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
 }
 
 void TPauseWELLMainForm::closeEvent(QCloseEvent *event) {
@@ -130,7 +272,5 @@ void TPauseWELLMainForm::closeEvent(QCloseEvent *event) {
 void TPauseWELLMainForm::reportError(const QString &message) {
     platform::showErrorBox(message, this);
 }
-
-void TPauseWELLMainForm::onMediaFailed(const QString &message) { reportError(message); }
 
 } // namespace pausewell
