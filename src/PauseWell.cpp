@@ -29,6 +29,10 @@ pausewell::Timings programTimings() {
 int main(int argc, char **argv) {
     using namespace pausewell;
 
+    // First of all: a termination signal from here on ends the program with 0,
+    // however early it comes.
+    platform::catchTerminationSignals();
+
     const platform::LockResult lock =
         platform::acquireInstanceLock(QString::fromLatin1(kInstanceName));
     if (lock == platform::LockResult::HeldByOther) {
@@ -47,13 +51,18 @@ int main(int argc, char **argv) {
     // The program takes no command line; Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     platform::Application app(qtArgc, argv);
+    if (platform::endRequested())
+        return 0; // asked to end while Qt started: no window at all
 
     auto form = std::make_unique<TPauseWELLMainForm>(programTimings());
-    QObject::connect(form.get(), &TPauseWELLMainForm::closed, &app, &QCoreApplication::quit);
-    platform::TerminationSignals terminationSignals([&form] { form->close(); });
+    QObject::connect(form.get(), &TPauseWELLMainForm::closed, &app, &platform::endProgram);
 
-    form->show();
-    const int code = app.exec();
+    // Showing the window may open an error box (no chime) before the main loop
+    // runs; a request to end that comes meanwhile closes the box and must not be
+    // forgotten by the main loop, which would start afresh.
+    if (!platform::endRequested())
+        form->show();
+    const int code = platform::endRequested() ? 0 : app.exec();
     form.reset(); // destroyed on the way out: listener removed, media closed
     return code;
 }

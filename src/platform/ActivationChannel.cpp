@@ -12,6 +12,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -34,6 +35,36 @@ bool waitFor(int fd, short events, const QElapsedTimer &clock, int timeoutMs) {
         if (r == 0 || errno != EINTR)
             return false;
     }
+}
+
+// Connects to `path` without waiting: true when something accepts there.
+bool someoneListens(const QByteArray &path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof(addr.sun_path))
+        return false;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true; // cannot tell: leave it alone
+    const int r = ::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr));
+    const bool listening = r == 0 || errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return listening;
+}
+
+// Makes the path free for our socket. Only a socket of ours that nobody listens on
+// any more (one left by a copy that died) is removed; anything else there (a file,
+// a link, a folder, another user's or a live socket) is not ours to delete, and
+// the path stays taken.
+bool freeEndpoint(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || someoneListens(name))
+        return false;
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
 }
 
 } // namespace
@@ -98,18 +129,17 @@ bool ActivationListener::listen(const QString &messageName) {
     const QString endpoint = activationEndpoint(messageName);
     if (endpoint.isEmpty())
         return false;
+    if (!freeEndpoint(endpoint))
+        return false; // the program runs without the channel
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // No access options: with them Qt binds elsewhere and renames the socket into
+    // place, replacing whatever appeared at the path meanwhile. A plain bind never
+    // replaces anything, and the private runtime folder already keeps others out.
+    m_server->setSocketOptions(QLocalServer::NoOptions);
     m_server->setMaxPendingConnections(kMaxClients);
     connect(m_server, &QLocalServer::newConnection, this, &ActivationListener::acceptClients);
     if (m_server->listen(endpoint))
         return true;
-    // A socket left behind by a copy that died: we hold the instance lock, so it is stale.
-    if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
-        QLocalServer::removeServer(endpoint);
-        if (m_server->listen(endpoint))
-            return true;
-    }
     delete m_server;
     m_server = nullptr;
     return false;

@@ -27,6 +27,8 @@ public:
     explicit ActivationListener(QObject *parent = nullptr);
     ~ActivationListener() override;
 
+    // False, and the program goes on without the channel, when the endpoint cannot
+    // be had: something that is not a stale socket of ours sits at its path.
     bool listen(const QString &messageName);
     void stop();
     bool isListening() const;

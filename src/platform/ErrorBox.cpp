@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "Application.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -14,6 +16,9 @@ QString errorBoxText(const QString &message) {
 }
 
 void showErrorBox(const QString &message, QWidget *parent) {
+    // The program is ending: nobody is to be asked for an OK any more.
+    if (endRequested())
+        return;
     // Parent only to a window the user can see: the box then stays above it.
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
                     errorBoxText(message), QMessageBox::Ok,

@@ -13,7 +13,8 @@ inline constexpr char kApplicationTitle[] = "Pause WELL";
 QString errorBoxText(const QString &message);
 
 // The one place failures reach the user: a modal critical box titled "Pause WELL"
-// with a single OK button. Runs its own event loop until the user closes it.
+// with a single OK button. Runs its own event loop until the user closes it, or
+// the program is asked to end (endProgram() closes it; none opens after that).
 void showErrorBox(const QString &message, QWidget *parent = nullptr);
 
 } // namespace pausewell::platform
