@@ -1,32 +1,30 @@
 # Sourced by the test scripts: a private X display with a real window manager and
 # a null audio sink, so windows are managed and sound really plays (and can be
 # recorded from nullsink.monitor). Call start_headless_session; stop is automatic.
+#
+# PAUSEWELL_TEST_WM chooses the window manager: openbox (the default), mutter
+# (GNOME's, in its X11 mode), xfwm4 or i3. HEADLESS_WM says which one runs.
 
 start_headless_session() {
     HEADLESS_DIR=$(mktemp -d /tmp/pausewell-session.XXXXXX)
     chmod 700 "$HEADLESS_DIR"
 
-    local display
-    for display in $(seq 91 140); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-    done
-    Xvfb ":$display" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >"$HEADLESS_DIR/xvfb.log" 2>&1 &
+    # Xvfb takes the first free display number itself and writes it to the file,
+    # so sessions started at the same moment never share one.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+        3>"$HEADLESS_DIR/display" >"$HEADLESS_DIR/xvfb.log" 2>&1 &
     HEADLESS_XVFB_PID=$!
-    export DISPLAY=":$display"
     unset WAYLAND_DISPLAY
-    local i
+    local i display=
     for i in $(seq 1 100); do
-        xdpyinfo >/dev/null 2>&1 && break
+        display=$(head -n 1 "$HEADLESS_DIR/display" 2>/dev/null)
+        [ -n "$display" ] && break
         sleep 0.1
     done
-    xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; cat "$HEADLESS_DIR/xvfb.log" >&2; return 1; }
+    [ -n "$display" ] && export DISPLAY=":$display" && xdpyinfo >/dev/null 2>&1 ||
+        { echo "Xvfb did not start" >&2; cat "$HEADLESS_DIR/xvfb.log" >&2; return 1; }
 
-    openbox --sm-disable >"$HEADLESS_DIR/openbox.log" 2>&1 &
-    HEADLESS_WM_PID=$!
-    for i in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    start_window_manager || return 1
 
     export XDG_RUNTIME_DIR="$HEADLESS_DIR/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -43,6 +41,39 @@ start_headless_session() {
     pactl info >/dev/null 2>&1 || { echo "pulseaudio did not start" >&2; cat "$HEADLESS_DIR/pulse.log" >&2; return 1; }
     pactl set-default-sink nullsink >/dev/null 2>&1 || true
     trap stop_headless_session EXIT
+}
+
+# Starts $PAUSEWELL_TEST_WM on $DISPLAY and waits until it manages the screen
+# (it has set _NET_SUPPORTING_WM_CHECK on the root).
+start_window_manager() {
+    HEADLESS_WM=${PAUSEWELL_TEST_WM:-openbox}
+    local log="$HEADLESS_DIR/$HEADLESS_WM.log"
+    case "$HEADLESS_WM" in
+    openbox) openbox --sm-disable >"$log" 2>&1 & ;;
+    # No session bus here: mutter warns about the services it cannot reach and runs.
+    mutter) mutter --x11 --replace --sm-disable >"$log" 2>&1 & ;;
+    # xfwm4 reads its settings over D-Bus (xfconfd): it gets a session bus of its own.
+    xfwm4) NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 & ;;
+    i3)
+        # Floating, as a panel like ours is on a tiling desktop; no bar, no wizard.
+        printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' \
+            'for_window [class=".*"] floating enable' >"$HEADLESS_DIR/i3.config"
+        i3 -c "$HEADLESS_DIR/i3.config" >"$log" 2>&1 &
+        ;;
+    *)
+        echo "PAUSEWELL_TEST_WM=$HEADLESS_WM: not one of openbox, mutter, xfwm4, i3" >&2
+        return 1
+        ;;
+    esac
+    HEADLESS_WM_PID=$!
+    for _ in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$HEADLESS_WM_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "$HEADLESS_WM did not start" >&2
+    cat "$log" >&2
+    return 1
 }
 
 stop_headless_session() {

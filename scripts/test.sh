@@ -1,30 +1,43 @@
 #!/usr/bin/env bash
 # Builds and runs every test headless: on a private X display with a window manager
 # and a null audio sink, first in a normal build, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then the window tests of the normal build once more
+# under mutter (GNOME's window manager), which treats windows differently.
+#
+# Every option the tests rely on is set here, whatever an earlier configure (such
+# as scripts/run.sh's, which leaves the tests out) put in the cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAUSEWELL_BUILD_TESTS=ON \
+    -DPAUSEWELL_SANITIZE=OFF
 cmake --build build -j"$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
-    -DPAUSEWELL_SANITIZE=ON
+    -DPAUSEWELL_BUILD_TESTS=ON -DPAUSEWELL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 
 source scripts/headless-session.sh
-start_headless_session
+PAUSEWELL_TEST_WM=${PAUSEWELL_TEST_WM:-openbox} start_headless_session
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export PAUSEWELL_SANITIZED=1 # read by the end-to-end tests (only for the ASan run below)
 
+# A pass that finds no test is a failure, not a success.
+ctest_run() { ctest --no-tests=error --output-on-failure --timeout 900 "$@"; }
+
 status=0
-echo "== Tests (normal build)"
-PAUSEWELL_SANITIZED= ctest --test-dir build --output-on-failure --timeout 900 || status=1
-echo "== Tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
+echo "== Tests (normal build, $HEADLESS_WM)"
+PAUSEWELL_SANITIZED='' ctest_run --test-dir build || status=1
+echo "== Tests (AddressSanitizer + UndefinedBehaviorSanitizer, $HEADLESS_WM)"
 # The long real-time run is left to the normal build.
-ctest --test-dir build-asan --output-on-failure --timeout 900 -LE slow || status=1
+ctest_run --test-dir build-asan -LE slow || status=1
+
+echo "== Window tests (normal build, mutter)"
+stop_headless_session
+PAUSEWELL_TEST_WM=mutter start_headless_session
+PAUSEWELL_SANITIZED='' ctest_run --test-dir build -L wm || status=1
 exit $status

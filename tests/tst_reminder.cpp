@@ -79,11 +79,34 @@ private slots:
         QVERIFY(!form.windowMinimised());
     }
 
+    // Iconified from the task bar: the tick brings it back in the corner with its
+    // chime (whether the window manager unmapped it or, like mutter, kept it mapped).
+    void tickOnAnIconifiedWindowRestoresAndChimes() {
+        TPauseWELLMainForm form(quickTimings(60000, 60000));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.move(100, 100);
+        QTRY_COMPARE(form.pos(), QPoint(100, 100));
+        form.setWindowState(Qt::WindowMinimized); // as the task bar does
+        QTRY_VERIFY(form.isMinimized());
+        QSignalSpy started(form.MediaPlayer1, &media::MediaPlayer::started);
+        form.Timer2Timer();
+        QTRY_VERIFY(mapped(form) && !form.isMinimized());
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(started.size(), 2); // the show's, then the tick's
+        QCOMPARE(form.pos(), corner());
+        QVERIFY(!form.windowMinimised());
+        QTest::qWait(300);
+        QCOMPARE(started.size(), 2); // placed and chimed once
+    }
+
     void ticksKeepTheirSchedule() {
         constexpr int kPeriod = 1500;
-        TPauseWELLMainForm form(quickTimings(100, 100, kPeriod));
+        // From before the window exists: its timer starts while it is built, and
+        // building it takes a while on a busy desktop.
         QElapsedTimer clock;
         clock.start();
+        TPauseWELLMainForm form(quickTimings(100, 100, kPeriod));
         QList<qint64> ticks;
         connect(form.Timer2, &QTimer::timeout, &form, [&] { ticks << clock.elapsed(); });
         form.show();

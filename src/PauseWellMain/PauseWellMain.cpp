@@ -1,5 +1,6 @@
 #include "PauseWellMain.h"
 
+#include "DesktopState.h"
 #include "ErrorBox.h"
 #include "MediaPlayer.h"
 #include "Placement.h"
@@ -61,6 +62,9 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     }
     m_pause.setInterval(m_timings.reminderPauseMs);
     m_exercise.setInterval(m_timings.positionMs);
+    // Qt reports a withdrawn window's new state within a round trip to the X server.
+    m_awaitLimit.setSingleShot(true);
+    m_awaitLimit.setInterval(2000);
 
     connect(ui.cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connect(ui.cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
@@ -72,6 +76,7 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     connect(Timer2, &QTimer::timeout, this, &TPauseWELLMainForm::Timer2Timer);
     connect(&m_pause, &QTimer::timeout, this, [this] { cxButton3Click(nullptr); });
     connect(&m_exercise, &QTimer::timeout, this, &TPauseWELLMainForm::nextPosition);
+    connect(&m_awaitLimit, &QTimer::timeout, this, &TPauseWELLMainForm::shownAfterWithdrawal);
 
     // The covered Play button holds the focus, so Enter or Space does nothing.
     ui.cxButton2->setFocus();
@@ -100,6 +105,7 @@ void TPauseWELLMainForm::FormDestroy() {
     Timer2->stop();
     m_pause.stop();
     m_exercise.stop();
+    m_awaitLimit.stop();
     MediaPlayer1->close();
 }
 
@@ -173,11 +179,10 @@ void TPauseWELLMainForm::cxHyperLinkEdit1Click(const QString &text) {
 void TPauseWELLMainForm::Timer2Timer() {
     if (m_held.hold(HeldEvents::Tick))
         return;
-    if (!isVisible()) {
-        // Shown straight into normal state, so it does not flash up minimised.
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show(); // runs FormShow: placement and chime
-    }
+    // Out of sight (put away, or iconified from the task bar): it comes up in the
+    // corner with its chime, leaving the keyboard to whatever the user works in.
+    if ((!isVisible() || isMinimized()) && !showWithoutFocus())
+        return; // the tick runs again once the window can be shown
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (!playMedia(QString::fromLatin1(kChime), MediaUse::ReminderChime))
         return;
@@ -229,16 +234,47 @@ void TPauseWELLMainForm::endHeldPhase() {
         QTimer::singleShot(0, this, &TPauseWELLMainForm::Timer2Timer);
 }
 
+// Shows the window as a fresh map that does not take the focus
+// (_NET_WM_USER_TIME 0). A window restored from iconic, or a stale iconic state
+// that Qt's show() would map again, could take it: so an iconified window is
+// withdrawn first, and once Qt reports it normal (see changeEvent) the tick runs
+// again. Returns true when the window has been shown.
+bool TPauseWELLMainForm::showWithoutFocus() {
+    if (m_awaitingNormal)
+        return false;
+    if (isVisible())
+        hide();
+    if (isMinimized() && markWithdrawnWindowNormal(this)) {
+        m_awaitingNormal = true;
+        m_awaitLimit.start();
+        return false;
+    }
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    if (QWindow *window = windowHandle()) // read by Qt when it maps the window
+        window->setProperty("_q_showWithoutActivating", true);
+    show(); // runs FormShow: placement and chime
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (QWindow *window = windowHandle())
+        window->setProperty("_q_showWithoutActivating", QVariant());
+    return true;
+}
+
+void TPauseWELLMainForm::shownAfterWithdrawal() {
+    m_awaitingNormal = false;
+    m_awaitLimit.stop();
+    // Qt never reported the normal state: drop it here (its map may take the focus).
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    Timer2Timer();
+}
+
 // FormShow runs each time the window comes into sight: when it is shown from
-// hidden (before it reaches the screen), and when it is restored after being
-// iconified from the task bar. Qt's reports of the window state flap while the
-// desktop restores a window, so the restore is taken from the window's exposure.
+// hidden (before it reaches the screen), and when the desktop restores it after
+// it was iconified. Iconified and restored are the window manager's state
+// (WM_STATE, which Qt reports as the minimised state), not exposure: some window
+// managers unmap an iconified window, others (mutter) keep it mapped.
 void TPauseWELLMainForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (windowHandle() && !m_watchingExposure) {
-        windowHandle()->installEventFilter(this);
-        m_watchingExposure = true;
-    }
     if (!event->spontaneous()) {
         m_minimisedAway = false; // shown again in normal state
         if (!isMinimized())
@@ -249,34 +285,26 @@ void TPauseWELLMainForm::showEvent(QShowEvent *event) {
 void TPauseWELLMainForm::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        m_shown = m_onScreen = false;
-}
-
-bool TPauseWELLMainForm::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
-        exposureOrStateChanged();
-    return QWidget::eventFilter(watched, event);
+        m_shown = false;
 }
 
 void TPauseWELLMainForm::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        exposureOrStateChanged();
-}
-
-// The desktop reports an iconify as an unmap and a state change, in either order,
-// and may repeat an old state while a window is being mapped: only a window that
-// was on screen can be iconified.
-void TPauseWELLMainForm::exposureOrStateChanged() {
-    const bool exposed = windowHandle() && windowHandle()->isExposed();
-    if (exposed && isVisible()) {
-        m_onScreen = true;
-        if (!isMinimized())
-            sighted();
-    } else if (m_onScreen && isMinimized()) {
-        m_onScreen = false;
-        m_shown = false; // iconified: out of sight until restored
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (m_awaitingNormal && !isMinimized()) {
+        // Withdrawn by the tick, and now normal: shown from the event loop.
+        m_awaitLimit.stop();
+        QMetaObject::invokeMethod(this, &TPauseWELLMainForm::shownAfterWithdrawal,
+                                  Qt::QueuedConnection);
+        return;
     }
+    if (!isVisible())
+        return; // hidden: its next show runs FormShow
+    if (isMinimized())
+        m_shown = false; // iconified: out of sight until restored
+    else
+        sighted(); // restored
 }
 
 void TPauseWELLMainForm::sighted() {

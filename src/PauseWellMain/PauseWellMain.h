@@ -68,7 +68,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -77,7 +76,8 @@ private:
 
     void putAway();
     void sighted();
-    void exposureOrStateChanged();
+    bool showWithoutFocus();
+    void shownAfterWithdrawal();
     bool playMedia(const QString &relativeName, MediaUse use);
     void nextPosition();
     void endRoutine(bool completed);
@@ -89,14 +89,14 @@ private:
     platform::ActivationListener m_activation;
     ExerciseDraw m_draw;
     HeldEvents m_held;
-    QTimer m_pause;     // the reminder's wait before its routine
-    QTimer m_exercise;  // one routine position
-    int m_position = 0; // routine position on screen, 0 when no routine runs
+    QTimer m_pause;      // the reminder's wait before its routine
+    QTimer m_exercise;   // one routine position
+    QTimer m_awaitLimit; // how long the tick waits for a withdrawn window's normal state
+    int m_position = 0;  // routine position on screen, 0 when no routine runs
     MediaUse m_mediaUse = MediaUse::None;
     bool m_shown = false; // FormShow ran since the window last went out of sight
     bool m_minimisedAway = false;
-    bool m_onScreen = false; // exposed since it was last shown
-    bool m_watchingExposure = false;
+    bool m_awaitingNormal = false; // the tick waits for Qt to report the withdrawn window normal
 };
 
 } // namespace pausewell

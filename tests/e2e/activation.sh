@@ -43,7 +43,7 @@ ok "window moved to (100,100) and iconified ($(wm_state "$WIN"))"
 second_launch restore
 ok "second launch exited with code 0"
 
-poll "$E2E_TIMEOUT" is_mapped "$WIN" || fail "the window was not restored ('$(map_state "$WIN")')"
+poll "$E2E_TIMEOUT" is_on_screen "$WIN" || fail "the window was not restored ('$(map_state "$WIN")')"
 poll "$E2E_TIMEOUT" at_corner "$WIN" ||
     fail "restored at '$(window_geometry "$WIN")', expected '$MAIN_X $MAIN_Y $MAIN_W $MAIN_H'"
 [[ "$(wm_state "$WIN")" != *_NET_WM_STATE_HIDDEN* ]] || fail "still marked hidden: $(wm_state "$WIN")"

@@ -342,8 +342,18 @@ wait_painted() { poll "$E2E_TIMEOUT" _body_white || fail "the window body never 
 # _NET_WM_STATE of a window, as one line.
 wm_state() { xprop -id "$1" _NET_WM_STATE 2>/dev/null; }
 
-# Iconified: the desktop unmapped it and marked it hidden (the task bar still lists it).
-is_iconified() { is_unmapped "$1" && [[ "$(wm_state "$1")" == *_NET_WM_STATE_HIDDEN* ]]; }
+# ICCCM WM_STATE as the window manager set it: Normal, Iconic, Withdrawn, or nothing.
+icccm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $NF}'; }
+
+# Iconified: the window manager marked it Iconic and hidden (the task bar still
+# lists it). Most window managers also unmap it; mutter keeps it mapped.
+is_iconified() { [ "$(icccm_state "$1")" = Iconic ] && [[ "$(wm_state "$1")" == *_NET_WM_STATE_HIDDEN* ]]; }
+
+# On screen: mapped, and neither iconified nor marked hidden (mutter keeps an
+# iconified window mapped, so being mapped alone does not say it can be seen).
+is_on_screen() {
+    is_mapped "$1" && [ "$(icccm_state "$1")" = Normal ] && [[ "$(wm_state "$1")" != *_NET_WM_STATE_HIDDEN* ]]
+}
 
 # The window the desktop reports as active, in decimal, or nothing.
 active_window() {

@@ -44,7 +44,7 @@ ok "Remind unmapped the window"
 
 # The hour, sped up, plus the usual margin.
 limit=$((PERIOD_S / SPEED + E2E_TIMEOUT))
-poll "$limit" is_mapped "$WIN" || fail "the window did not come back within ${limit}s of Remind"
+poll "$limit" is_on_screen "$WIN" || fail "the window did not come back within ${limit}s of Remind"
 note "window mapped again $(($(now_ms) - t0)) ms after Remind"
 at_corner "$WIN" || fail "the reminder showed the window at '$(window_geometry "$WIN")'"
 ok "the reminder brought the window back in the corner"
