@@ -19,6 +19,7 @@ if [ "${1:-}" = --quick ]; then
     runs=2 settle=2
     shift
 fi
+runs=${BENCH_RUNS:-$runs} # more (or fewer) runs for steadier medians
 bin=$(readlink -f "${1:-$repo/build/bin/pausewell-fast}")
 [ -x "$bin" ] || {
     echo "routine.sh: no program at ${1:-$repo/build/bin/pausewell-fast}" >&2
@@ -145,7 +146,7 @@ for run in $(seq 1 "$runs"); do
     sleep "$settle"
     read -r rss_after pss_after <<<"$(memory "$pid")"
     threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l)
-    others=$(other_threads "$pid" | sort | uniq -c | awk '{printf "%s%s x%d", NR > 1 ? ", " : "", $2, $1}')
+    others=$(other_threads "$pid" | sort | uniq -c | awk '{printf "%s%s x%d", (NR > 1 ? ", " : ""), $2, $1}')
     stop
 
     # The first frame: after the click the panel turns plain white (stdev 0, the

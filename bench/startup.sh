@@ -16,6 +16,7 @@ if [ "${1:-}" = --quick ]; then
     runs=3 settle=2 hidden=10
     shift
 fi
+runs=${BENCH_RUNS:-$runs} # more (or fewer) runs for steadier medians
 bin=$(readlink -f "${1:-$repo/build/bin/pausewell}")
 [ -x "$bin" ] || {
     echo "startup.sh: no program at ${1:-$repo/build/bin/pausewell}" >&2
@@ -89,7 +90,7 @@ for run in $(seq 1 "$runs"); do
         win=$(visible "$pid")
         [ -n "$win" ] && break
         kill -0 "$pid" 2>/dev/null || fail_run "$run" "the program ended: $(cat "$HEADLESS_DIR/run$run.log")"
-        [ "$(now_ns)" -lt "$deadline" ] || fail_run "$run" "no window after 60 s"
+        [ "$(now_ns)" -lt "$deadline" ] || fail_run "$run" "no window after 60 s: $(tail -5 "$HEADLESS_DIR/run$run.log")"
         sleep 0.005
     done
     map_ms=$((($(now_ns) - t0) / 1000000))

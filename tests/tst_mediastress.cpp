@@ -82,7 +82,10 @@ class TestMediaStress : public QObject {
 
 private slots:
     void quickChangesNeverHangTheUiThread() {
-        constexpr int kCalls = 2000;
+        // PAUSEWELL_STRESS_CALLS: a longer soak by hand.
+        const int kCalls = qEnvironmentVariableIsSet("PAUSEWELL_STRESS_CALLS")
+                               ? qEnvironmentVariableIntValue("PAUSEWELL_STRESS_CALLS")
+                               : 2000;
         const quint32 seed = qEnvironmentVariableIsSet("PAUSEWELL_STRESS_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("PAUSEWELL_STRESS_SEED"))
                                  : quint32(QDateTime::currentMSecsSinceEpoch());
@@ -139,6 +142,20 @@ private slots:
             const double u = unit(random);
             next.start(int(50.0 * u * u * u + 0.5));
         });
+        const auto rssKb = [] {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return -1;
+            const QByteArray text = status.readAll();
+            const qsizetype at = text.indexOf("VmRSS:");
+            return at < 0 ? -1
+                          : text.mid(at + 6, text.indexOf('\n', at) - at - 6)
+                                .trimmed()
+                                .split(' ')
+                                .first()
+                                .toInt();
+        };
+        std::printf("RSS before: %d kB\n", rssKb());
         QElapsedTimer run;
         run.start();
         next.start(0);
@@ -151,6 +168,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame(), 10000);
         QVERIFY(player.hasPicture());
         player.close();
+        std::printf("RSS after: %d kB\n", rssKb());
         QVERIFY2(failed.isEmpty(),
                  failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
         std::printf("%d play-file calls in %.1f s, %d frames painted, UI thread away for at most "

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -66,6 +67,10 @@ QString missingPlugins(const QString &path) {
 
 bool gstreamerReady() {
     static const bool ready = [] {
+        // Decoding allocates on streaming threads; each would get a malloc arena of
+        // its own that keeps its pages after the thread ends. One arena lets the
+        // freed memory go back to the program (and to the system).
+        mallopt(M_ARENA_MAX, 1);
         GError *error = nullptr;
         const bool ok = gst_init_check(nullptr, nullptr, &error);
         g_clear_error(&error);
@@ -301,6 +306,8 @@ void MediaPlayer::handleMessage(GstMessage *message) {
         // but the pipeline goes, so an idle program holds no decoder, thread or
         // sound stream.
         stopPipeline();
+        // What the decoder freed goes back to the system (~1 MB after a video).
+        malloc_trim(0);
         emit finished();
         break;
     default:
