@@ -8,7 +8,8 @@
 #   2. Start: time from the click to the first video frame in the panel (ffmpeg
 #      grabs the panel region at 50 frames/s, stamped with the wall clock); CPU
 #      (utime+stime) over 3 s inside the second position and over the whole
-#      routine; RSS/PSS once the routine has ended and the window is hidden.
+#      routine; RSS/PSS, threads and open file descriptors once the routine has
+#      ended and the window is hidden, and which threads are not Qt's own.
 # Prints each run and the medians. --quick: 2 runs, 2 s settle.
 set -uo pipefail
 
@@ -18,6 +19,7 @@ if [ "${1:-}" = --quick ]; then
     runs=2 settle=2
     shift
 fi
+runs=${BENCH_RUNS:-$runs} # more (or fewer) runs for steadier medians
 bin=$(readlink -f "${1:-$repo/build/bin/pausewell-fast}")
 [ -x "$bin" ] || {
     echo "routine.sh: no program at ${1:-$repo/build/bin/pausewell-fast}" >&2
@@ -59,6 +61,10 @@ visible() { xdotool search --onlyvisible --pid "$1" --name '^Pause WELL$' 2>/dev
 map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $NF}'; }
 memory() { awk '/^Rss:/ {r=$2} /^Pss:/ {p=$2} END {print r, p}' "/proc/$1/smaps_rollup"; }
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+# Threads (by name) that are not Qt's own: the main thread, the X event reader,
+# the D-Bus connection and Qt's thread pool.
+other_threads() { cat /proc/"$1"/task/*/comm 2>/dev/null | grep -vE "^($(basename "$bin" | cut -c1-15)|QXcbEventQueue|QDBusConnection|Thread \(pooled\))$"; }
+
 median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # wait_until SECONDS COMMAND...: polls every 20 ms.
@@ -97,8 +103,8 @@ results="$HEADLESS_DIR/results"
 : >"$results"
 echo "pausewell: $bin"
 echo "runs: $runs, settle: ${settle}s, display $DISPLAY, $(nproc) cores"
-printf '%-4s %9s %8s %9s %8s %9s %9s %9s %9s\n' run frame_ms grab_ms cpu_pos% cpu_all% \
-    rss_hid pss_hid rss_aft pss_aft
+printf '%-4s %9s %8s %9s %8s %9s %9s %9s %9s %7s %7s  %s\n' run frame_ms grab_ms cpu_pos% cpu_all% \
+    rss_hid pss_hid rss_aft pss_aft thr_aft fds_aft "other threads after"
 for run in $(seq 1 "$runs"); do
     # 1. Hidden before any routine.
     launch remind
@@ -139,6 +145,8 @@ for run in $(seq 1 "$runs"); do
         'BEGIN {printf "%.1f", t / hz * 100 / (us / 1e6)}')
     sleep "$settle"
     read -r rss_after pss_after <<<"$(memory "$pid")"
+    threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l)
+    others=$(other_threads "$pid" | sort | uniq -c | awk '{printf "%s%s x%d", (NR > 1 ? ", " : ""), $2, $1}')
     stop
 
     # The first frame: after the click the panel turns plain white (stdev 0, the
@@ -158,23 +166,25 @@ for run in $(seq 1 "$runs"); do
         END { printf "%d %d\n", found ? (found - t0) / 1000 : -1, ngaps ? gaps / ngaps / 1000 : -1 }' "$frames")
     [ "$frame_ms" -ge 0 ] || die "no video frame seen in the panel within 1.5 s of the click"
 
-    printf '%-4s %9s %8s %9s %8s %9s %9s %9s %9s\n' "$run" "$frame_ms" "$grab_ms" "$cpu_pos" \
-        "$cpu_all" "$rss_before" "$pss_before" "$rss_after" "$pss_after"
-    echo "$frame_ms $cpu_pos $cpu_all $rss_before $pss_before $rss_after $pss_after" >>"$results"
+    printf '%-4s %9s %8s %9s %8s %9s %9s %9s %9s %7s %7s  %s\n' "$run" "$frame_ms" "$grab_ms" "$cpu_pos" \
+        "$cpu_all" "$rss_before" "$pss_before" "$rss_after" "$pss_after" "$threads" "$fds" "${others:-none}"
+    echo "$frame_ms $cpu_pos $cpu_all $rss_before $pss_before $rss_after $pss_after $threads $fds" >>"$results"
 done
 
 col() { awk -v c="$1" '{print $c}' "$results" | median; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN {print (v <= t ? "ok" : "OVER")}'; }
-rss_b=$(col 4) rss_a=$(col 6)
+pss_b=$(col 5) pss_a=$(col 7)
 echo
 echo "medians over $runs runs:"
-printf '  %-44s %8s ms  (target < 150: %s)\n' "click on Start to first video frame" "$(col 1)" "$(verdict "$(col 1)" 150)"
-printf '  %-44s %8s %%   (target < 10: %s)\n' "CPU while a video plays (3 s, position 2)" "$(col 2)" "$(verdict "$(col 2)" 10)"
+printf '  %-44s %8s ms  (target <= 50: %s)\n' "click on Start to first video frame" "$(col 1)" "$(verdict "$(col 1)" 50)"
+printf '  %-44s %8s %%   (target <= 3: %s)\n' "CPU while a video plays (3 s, position 2)" "$(col 2)" "$(verdict "$(col 2)" 3)"
 printf '  %-44s %8s %%\n' "CPU over the whole routine" "$(col 3)"
-printf '  %-44s %8s MB\n' "RSS hidden, before any routine" "$(mb "$rss_b")"
-printf '  %-44s %8s MB\n' "PSS hidden, before any routine" "$(mb "$(col 5)")"
-printf '  %-44s %8s MB  (target <= before + 10: %s)\n' "RSS hidden, after a routine" "$(mb "$rss_a")" \
-    "$(verdict "$rss_a" $((${rss_b%.*} + 10240)))"
-printf '  %-44s %8s MB\n' "PSS hidden, after a routine" "$(mb "$(col 7)")"
+printf '  %-44s %8s MB\n' "RSS hidden, before any routine" "$(mb "$(col 4)")"
+printf '  %-44s %8s MB  (target <= 30: %s)\n' "PSS hidden, before any routine" "$(mb "$pss_b")" "$(verdict "$pss_b" 30720)"
+printf '  %-44s %8s MB\n' "RSS hidden, after a routine" "$(mb "$(col 6)")"
+printf '  %-44s %8s MB  (target <= before + 3: %s)\n' "PSS hidden, after a routine" "$(mb "$pss_a")" \
+    "$(verdict "$pss_a" $((${pss_b%.*} + 3072)))"
+printf '  %-44s %8s\n' "threads, hidden after a routine" "$(col 8)"
+printf '  %-44s %8s\n' "open file descriptors, hidden after a routine" "$(col 9)"
 echo "  (first frame: the click to the first panel grab with a picture; grabs come every grab_ms)"

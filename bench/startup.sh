@@ -4,8 +4,9 @@
 #   bench/startup.sh [--quick] [path/to/pausewell]
 #
 # Per run: time from exec to the window being mapped; RSS and PSS 5 s after the
-# window shows and 5 s after Remind hid it; CPU time and context switches over
-# 60 s while hidden. Prints each run and the medians. --quick: 3 runs, 2 s settle,
+# window shows and 5 s after Remind hid it; threads and open file descriptors
+# while hidden; CPU time and context switches over 60 s while hidden; whether Qt's
+# Multimedia library is mapped. Prints each run and the medians. --quick: 3 runs, 2 s settle,
 # 10 s hidden, for trying it out.
 set -uo pipefail
 
@@ -15,6 +16,7 @@ if [ "${1:-}" = --quick ]; then
     runs=3 settle=2 hidden=10
     shift
 fi
+runs=${BENCH_RUNS:-$runs} # more (or fewer) runs for steadier medians
 bin=$(readlink -f "${1:-$repo/build/bin/pausewell}")
 [ -x "$bin" ] || {
     echo "startup.sh: no program at ${1:-$repo/build/bin/pausewell}" >&2
@@ -57,6 +59,10 @@ cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 switches_main() { awk '/ctxt_switches:/ {n += $2} END {print n}' "/proc/$1/status"; }
 switches_all() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches:/ {n += $2} END {print n}'; }
 
+# Threads (by name) that are not Qt's own: the main thread, the X event reader,
+# the D-Bus connection and Qt's thread pool.
+other_threads() { cat /proc/"$1"/task/*/comm 2>/dev/null | grep -cvE "^($(basename "$bin" | cut -c1-15)|QXcbEventQueue|QDBusConnection|Thread \(pooled\))$"; }
+
 median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 fail_run() {
@@ -68,8 +74,8 @@ results="$HEADLESS_DIR/results"
 : >"$results"
 echo "pausewell: $bin"
 echo "runs: $runs, settle: ${settle}s, hidden period: ${hidden}s, display $DISPLAY"
-printf '%-4s %9s %9s %9s %9s %9s %8s %9s %9s\n' run map_ms rss_kB pss_kB \
-    rss_hid pss_hid cpu_ms ctx_main ctx_all
+printf '%-4s %9s %9s %9s %9s %9s %8s %9s %9s %7s %7s %7s %4s\n' run map_ms rss_kB pss_kB \
+    rss_hid pss_hid cpu_ms ctx_main ctx_all thr_hid fds_hid oth_hid qtmm
 for run in $(seq 1 "$runs"); do
     # A fresh runtime folder: no lock or socket left from the previous run.
     export XDG_RUNTIME_DIR="$HEADLESS_DIR/run$run"
@@ -84,10 +90,11 @@ for run in $(seq 1 "$runs"); do
         win=$(visible "$pid")
         [ -n "$win" ] && break
         kill -0 "$pid" 2>/dev/null || fail_run "$run" "the program ended: $(cat "$HEADLESS_DIR/run$run.log")"
-        [ "$(now_ns)" -lt "$deadline" ] || fail_run "$run" "no window after 60 s"
+        [ "$(now_ns)" -lt "$deadline" ] || fail_run "$run" "no window after 60 s: $(tail -5 "$HEADLESS_DIR/run$run.log")"
         sleep 0.005
     done
     map_ms=$((($(now_ns) - t0) / 1000000))
+    qtmm=$(grep -c 'libQt6Multimedia' "/proc/$pid/maps")
 
     sleep "$settle"
     read -r rss pss <<<"$(memory "$pid")"
@@ -103,6 +110,7 @@ for run in $(seq 1 "$runs"); do
 
     sleep "$settle"
     read -r rss_hidden pss_hidden <<<"$(memory "$pid")"
+    threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l) others=$(other_threads "$pid")
 
     cpu0=$(cpu_ticks "$pid") main0=$(switches_main "$pid") all0=$(switches_all "$pid")
     sleep "$hidden"
@@ -116,9 +124,9 @@ for run in $(seq 1 "$runs"); do
     pid=
     [ "$rc" -eq 0 ] || fail_run "$run" "SIGTERM ended it with code $rc"
 
-    printf '%-4s %9s %9s %9s %9s %9s %8s %9s %9s\n' "$run" "$map_ms" "$rss" "$pss" \
-        "$rss_hidden" "$pss_hidden" "$cpu_ms" "$ctx_main" "$ctx_all"
-    echo "$map_ms $rss $pss $rss_hidden $pss_hidden $cpu_ms $ctx_main $ctx_all" >>"$results"
+    printf '%-4s %9s %9s %9s %9s %9s %8s %9s %9s %7s %7s %7s %4s\n' "$run" "$map_ms" "$rss" "$pss" \
+        "$rss_hidden" "$pss_hidden" "$cpu_ms" "$ctx_main" "$ctx_all" "$threads" "$fds" "$others" "$qtmm"
+    echo "$map_ms $rss $pss $rss_hidden $pss_hidden $cpu_ms $ctx_main $ctx_all $threads $fds $others $qtmm" >>"$results"
 done
 
 col() { awk -v c="$1" '{print $c}' "$results" | median; }
@@ -126,8 +134,8 @@ col() { awk -v c="$1" '{print $c}' "$results" | median; }
 report() {
     local verdict=""
     if [ -n "$3" ]; then
-        verdict=$(awk -v v="$2" -v t="$3" 'BEGIN {print (v < t ? "ok" : "OVER")}')
-        verdict="(target < $3${4:+ $4}: $verdict)"
+        verdict=$(awk -v v="$2" -v t="$3" 'BEGIN {print (v <= t ? "ok" : "OVER")}')
+        verdict="(target <= $3${4:+ $4}: $verdict)"
     fi
     printf '  %-40s %10s %-3s %s\n' "$1" "$2" "$4" "$verdict"
 }
@@ -135,12 +143,16 @@ scale=$(awk -v h="$hidden" 'BEGIN {print 60 / h}')
 per60() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%.0f", v * s}'; }
 echo
 echo "medians over $runs runs:"
-report "exec to window mapped" "$(col 1)" 300 ms
+report "exec to window mapped" "$(col 1)" 100 ms
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 report "RSS, shown (${settle}s after mapping)" "$(mb "$(col 2)")" "" MB
 report "PSS, shown" "$(mb "$(col 3)")" "" MB
 report "RSS, hidden (${settle}s after Remind)" "$(mb "$(col 4)")" "" MB
-report "PSS, hidden" "$(mb "$(col 5)")" 60 MB
+report "PSS, hidden" "$(mb "$(col 5)")" 30 MB
+report "threads, hidden" "$(col 9)" "" ""
+report "open file descriptors, hidden" "$(col 10)" "" ""
+report "threads not Qt's own (media), hidden" "$(col 11)" 0 ""
+report "runs with Qt Multimedia mapped" "$(awk '$12 > 0' "$results" | wc -l)" 0 ""
 report "CPU while hidden, per 60 s" "$(per60 "$(col 6)")" 20 ms
 report "context switches hidden, main thread/60s" "$(per60 "$(col 7)")" 100 ""
 report "context switches hidden, all threads/60s" "$(per60 "$(col 8)")" 100 ""

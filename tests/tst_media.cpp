@@ -1,14 +1,18 @@
 // Our generated media, played through the program's own media layer.
 #include "Catalogue.h"
+#include "ErrorBoxWatcher.h"
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
+#include "PauseWellMain.h"
 #include "VideoPanel.h"
 #include "WindowFixture.h"
 
-#include <QMediaPlayer>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace pausewell;
 
@@ -17,6 +21,7 @@ class TestMedia : public QObject {
     MediaFolder media;
 
 private slots:
+    void cleanup() { media.reset(); } // some cases break the media folder
     void videosPlayInThePanel_data() {
         QTest::addColumn<int>("index");
         for (int i = 0; i < kExerciseCount; ++i)
@@ -35,10 +40,9 @@ private slots:
         QCOMPARE(player.playFile(qs(exercise(index).video)), QString());
         QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame(), 10000);
         QVERIFY(player.hasPicture());
-        auto *backend = player.findChild<QMediaPlayer *>();
-        QTRY_VERIFY_WITH_TIMEOUT(backend->duration() > 0, 10000);
-        QVERIFY2(backend->duration() >= 20000 && backend->duration() <= 28000,
-                 qPrintable(QString::number(backend->duration())));
+        QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);
+        QVERIFY2(player.duration() >= 20000 && player.duration() <= 28000,
+                 qPrintable(QString::number(player.duration())));
 
         // A picture, and one that moves.
         QImage first;
@@ -46,6 +50,124 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(panel.grab().toImage() != first, 10000);
         QVERIFY2(failed.isEmpty(),
                  failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+
+        // Closing a playing video stops its threads; the UI thread waits only for that.
+        QElapsedTimer closing;
+        closing.start();
+        player.close();
+        std::printf("closing a playing video took %.2f ms\n", double(closing.nsecsElapsed()) / 1e6);
+        QVERIFY(!player.isOpen() && !panel.hasFrame());
+    }
+
+    // Refused before any decoder is involved, each with its reason; a symlink loop
+    // has the operating system's own.
+    void unreadableFilesFailAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing") << "missing"
+                                 << "the file does not exist";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "the file does not exist";
+        QTest::newRow("symlink loop") << "loop" << qt_error_string(ELOOP);
+        QTest::newRow("directory") << "directory"
+                                   << "it is not a file";
+        QTest::newRow("empty") << "empty"
+                               << "the file is empty";
+        QTest::newRow("no permission") << "unreadable" << qt_error_string(EACCES);
+    }
+    void unreadableFilesFailAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const QString name = QStringLiteral("tada.wav");
+        const QString path = media.path(name);
+        media.remove(name);
+        if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(media.path(QStringLiteral("nowhere.wav")), path));
+        } else if (kind == QLatin1String("loop")) {
+            QVERIFY(QFile::link(media.path(QStringLiteral("loop.wav")), path));
+            QVERIFY(QFile::link(path, media.path(QStringLiteral("loop.wav"))));
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("empty")) {
+            media.write(name, QByteArray(""));
+        } else if (kind == QLatin1String("unreadable")) {
+            if (::geteuid() == 0)
+                QSKIP("root reads any file");
+            media.write(name, QByteArray(64, 'x'));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+
+        media::MediaPlayer player;
+        QSignalSpy failed(&player, &media::MediaPlayer::failed);
+        QSignalSpy started(&player, &media::MediaPlayer::started);
+        const QString error = player.playFile(QString::fromLatin1(kChime));
+        QCOMPARE(error, QStringLiteral("Cannot open the media file \"%1\": %2")
+                            .arg(QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("//Stretch/tada.wav"),
+                                 why));
+        QVERIFY(!player.isOpen());
+        QTest::qWait(300);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(started.size(), 0);
+    }
+
+    // GStreamer without its plugins (none at all, or none that decodes our files):
+    // the program still comes up, each failure is one clear box that names the
+    // file and what is missing, and nothing crashes.
+    void missingPluginsGiveOneClearBoxEach_data() {
+        QTest::addColumn<QStringList>("plugins"); // linked into the plugin folder
+        QTest::newRow("no plugins") << QStringList();
+        // Enough to build the pipeline and find out what the files are, no decoders.
+        QTest::newRow("no decoders") << QStringList{
+            "coreelements", "playback",      "typefindfunctions", "app",        "videoconvertscale",
+            "audioconvert", "audioresample", "autodetect",        "pulseaudio", "volume"};
+    }
+    void missingPluginsGiveOneClearBoxEach() {
+        QFETCH(QStringList, plugins);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("plugins"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &plugin : plugins) {
+            const QString file = QStringLiteral("libgst%1.so").arg(plugin);
+            const QString installed = QStringLiteral(PAUSEWELL_GST_PLUGIN_DIR "/") + file;
+            if (!QFile::exists(installed))
+                QSKIP(qPrintable(installed + QStringLiteral(" is not installed")));
+            QVERIFY(QFile::link(installed, folder + QLatin1Char('/') + file));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PAUSEWELL_TST_MEDIA_CHILD"), QStringLiteral("without-plugins"));
+        env.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), folder);
+        env.insert(QStringLiteral("GST_PLUGIN_PATH_1_0"), scratch.filePath(QStringLiteral("none")));
+        env.insert(QStringLiteral("GST_REGISTRY_1_0"),
+                   scratch.filePath(QStringLiteral("registry")));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(out));
+
+        const QStringList boxes = out.split(QLatin1Char('\n')).filter(QRegularExpression("^box: "));
+        QCOMPARE(boxes.size(), 2);
+        const QString root = QCoreApplication::applicationDirPath() + QStringLiteral("//Stretch/");
+        QVERIFY2(
+            boxes[0].startsWith(QStringLiteral("box: Pause WELL: Cannot open the media file \"") +
+                                root + QStringLiteral("tada.wav\": ")),
+            qPrintable(boxes[0]));
+        QVERIFY2(boxes[1].contains(QRegularExpression(
+                     QStringLiteral("Cannot open the media file \"") +
+                     QRegularExpression::escape(root) + QStringLiteral("Stretch\\d\\d\\.mpg\": "))),
+                 qPrintable(boxes[1]));
+        for (const QString &box : boxes)
+            QVERIFY2(box.contains(QStringLiteral(
+                         "the GStreamer plugins that decode this kind of file are not installed "
+                         "(gstreamer1.0-plugins-")),
+                     qPrintable(box));
+        QVERIFY2(out.contains(
+                     QStringLiteral("box at start: 1, window shown: 1, routine ended at 1/6: 1")),
+                 qPrintable(out));
     }
 
     void chimeIsHeardAndNeverClips() {
@@ -66,11 +188,9 @@ private slots:
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
         QCOMPARE(player.playFile(QString::fromLatin1(kChime)), QString());
         QVERIFY(!player.hasPicture());
-        QMediaPlayer *backend = nullptr;
-        QTRY_VERIFY((backend = player.findChild<QMediaPlayer *>()));
-        QSignalSpy status(backend, &QMediaPlayer::mediaStatusChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            status.contains(QVariantList{QVariant::fromValue(QMediaPlayer::EndOfMedia)}), 10000);
+        QSignalSpy finished(&player, &media::MediaPlayer::finished);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QVERIFY(player.isOpen()); // played to the end, still open
         QTest::qWait(300);
         rec.terminate();
         QVERIFY(rec.waitForFinished(5000));
@@ -94,5 +214,33 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMedia)
+// The child run of missingPluginsGiveOneClearBoxEach: the real window, started on a
+// system whose GStreamer lacks plugins. Prints each box and whether the window
+// came up and the routine ended at its first position.
+int runWithoutPlugins() {
+    ErrorBoxWatcher boxes;
+    TPauseWELLMainForm form(quickTimings());
+    QSignalSpy ended(&form, &TPauseWELLMainForm::routineEnded);
+    form.show();
+    const bool boxAtStart = QTest::qWaitFor([&] { return !boxes.boxes.isEmpty(); }, 20000);
+    const bool shown = QTest::qWaitForWindowExposed(&form);
+    form.cxButton3Click();
+    const bool routineEnded = QTest::qWaitFor([&] { return !ended.isEmpty(); }, 20000);
+    QTest::qWait(500); // a second report of either failure would show up here
+    for (const ErrorBoxWatcher::Box &box : boxes.boxes)
+        std::printf("box: %s: %s\n", qPrintable(box.title), qPrintable(box.text));
+    std::printf("box at start: %d, window shown: %d, routine ended at %s: %d\n", boxAtStart, shown,
+                qPrintable(form.ui.StaticText1->text()),
+                routineEnded && !ended.first().first().toBool());
+    return 0;
+}
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    if (qEnvironmentVariable("PAUSEWELL_TST_MEDIA_CHILD") == QLatin1String("without-plugins"))
+        return runWithoutPlugins();
+    TestMedia test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_media.moc"

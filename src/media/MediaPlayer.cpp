@@ -3,14 +3,20 @@
 #include "MediaPath.h"
 #include "VideoPanel.h"
 
-#include <QAudioOutput>
+#include <QAbstractEventDispatcher>
 #include <QFile>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QImage>
+#include <QThread>
 
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace pausewell::media {
@@ -20,72 +26,145 @@ QString cannotOpen(const QString &path, const QString &why) {
     return QStringLiteral("Cannot open the media file \"%1\": %2").arg(path, why);
 }
 
-// The checks that need no decoder, so the common failures are reported at once.
+// The checks that need no decoder, so the common failures are reported at once,
+// each with the operating system's own reason.
 QString checkReadable(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return cannotOpen(path, QStringLiteral("the file does not exist"));
-    if (!info.isFile())
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) {
+        const int error = errno;
+        return cannotOpen(path, error == ENOENT ? QStringLiteral("the file does not exist")
+                                                : qt_error_string(error));
+    }
+    if (!S_ISREG(info.st_mode))
         return cannotOpen(path, QStringLiteral("it is not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotOpen(path, file.errorString());
-    if (file.size() == 0)
+    // Non-blocking, so a file swapped for a pipe in between cannot stall the UI.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return cannotOpen(path, qt_error_string(errno));
+    ::close(fd);
+    if (info.st_size == 0)
         return cannotOpen(path, QStringLiteral("the file is empty"));
     return {};
 }
 
+// What a Debian system needs to play this kind of file.
+QString missingPlugins(const QString &path) {
+    QString packages;
+    if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        packages = QStringLiteral("gstreamer1.0-plugins-base and gstreamer1.0-plugins-good");
+    else if (path.endsWith(QLatin1String(".mpg"), Qt::CaseInsensitive) ||
+             path.endsWith(QLatin1String(".mpeg"), Qt::CaseInsensitive))
+        packages = QStringLiteral("gstreamer1.0-plugins-base, gstreamer1.0-plugins-bad and "
+                                  "gstreamer1.0-plugins-ugly");
+    else
+        packages = QStringLiteral("gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, "
+                                  "gstreamer1.0-plugins-bad and gstreamer1.0-plugins-ugly");
+    return QStringLiteral(
+               "the GStreamer plugins that decode this kind of file are not installed (%1)")
+        .arg(packages);
+}
+
+bool gstreamerReady() {
+    static const bool ready = [] {
+        // Decoding allocates on streaming threads; each would get a malloc arena of
+        // its own that keeps its pages after the thread ends. One arena lets the
+        // freed memory go back to the program (and to the system).
+        mallopt(M_ARENA_MAX, 1);
+        GError *error = nullptr;
+        const bool ok = gst_init_check(nullptr, nullptr, &error);
+        g_clear_error(&error);
+        // Streaming threads come from GLib's shared pool, which would keep finished
+        // ones idling for 15 s; an idle program keeps none.
+        g_thread_pool_set_max_unused_threads(0);
+        return ok;
+    }();
+    return ready;
+}
+
+// playbin's GstPlayFlags (not in a public header): pictures and sound only, no
+// subtitles, visualisation or deinterlacing.
+constexpr guint kPlayVideo = 1u << 0;
+constexpr guint kPlayAudio = 1u << 1;
+
+// The panel paints QImage::Format_RGB32: 0xffRRGGBB in native byte order.
+constexpr const char *kFrameFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRx" : "xRGB";
+
 } // namespace
 
-MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
-
-// The decoder backend is set up on first use, from the event loop: loading it
-// takes ~80 ms, which would otherwise hold back the window's first appearance.
-void MediaPlayer::ensureBackend() {
-    if (m_player)
-        return;
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_sink = new QVideoSink(this);
-    m_player->setAudioOutput(m_audio);
-    m_player->setVideoOutput(m_sink);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &MediaPlayer::presentFrame);
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString &text) {
-                if (error != QMediaPlayer::NoError)
-                    reportBackendError(text);
-            });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        switch (s) {
-        case QMediaPlayer::InvalidMedia:
-            reportBackendError(m_player->errorString());
-            break;
-        case QMediaPlayer::LoadedMedia:
-        case QMediaPlayer::BufferingMedia:
-        case QMediaPlayer::BufferedMedia:
-            m_loaded = true;
-            break;
-        default:
-            break;
-        }
-    });
-    // Played to the end: the item stays open (the panel keeps its last picture) but
-    // the pipeline goes, so an idle program holds no decoder or audio stream.
-    connect(
-        m_player, &QMediaPlayer::mediaStatusChanged, this,
-        [this](QMediaPlayer::MediaStatus s) {
-            // Only an item that loaded can have ended: an end reported before that
-            // is a late one from the item this one replaced.
-            if (s == QMediaPlayer::EndOfMedia && m_open && m_loaded &&
-                m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
-                m_player->setSource(QUrl());
-        },
-        Qt::QueuedConnection);
+MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {
+    m_busPoll.setInterval(10);
+    connect(&m_busPoll, &QTimer::timeout, this, &MediaPlayer::pollBus);
 }
 
 MediaPlayer::~MediaPlayer() {
-    // Close before the outputs go, so the pipeline never renders into freed sinks.
+    // The pipeline stops (its threads joined) before anything it calls into goes.
     close();
+    if (m_busSource) {
+        g_source_destroy(m_busSource);
+        g_source_unref(m_busSource);
+    }
+    if (m_pipeline)
+        gst_object_unref(m_pipeline);
+    if (m_videoSink)
+        gst_object_unref(m_videoSink);
+}
+
+// GStreamer is loaded on first use, from the event loop: the window's first
+// appearance does not wait for the plugin registry.
+bool MediaPlayer::ensureBackend(QString *why) {
+    if (m_pipeline)
+        return true;
+    *why = missingPlugins(m_fileName);
+    if (!gstreamerReady())
+        return false;
+    GstElement *pipeline = gst_element_factory_make("playbin", nullptr);
+    GstElement *sink = gst_element_factory_make("appsink", nullptr);
+    if (!pipeline || !sink) {
+        if (pipeline)
+            gst_object_unref(gst_object_ref_sink(pipeline));
+        if (sink)
+            gst_object_unref(gst_object_ref_sink(sink));
+        return false;
+    }
+    m_pipeline = GST_ELEMENT(gst_object_ref_sink(pipeline));
+    m_videoSink = GST_ELEMENT(gst_object_ref_sink(sink));
+
+    GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, kFrameFormat,
+                                        "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+    // At most one picture waits in the sink; it keeps no reference once played.
+    g_object_set(m_videoSink, "caps", caps, "max-buffers", 1u, "drop", TRUE, "sync", TRUE,
+                 "enable-last-sample", FALSE, "emit-signals", FALSE, nullptr);
+    gst_caps_unref(caps);
+    GstAppSinkCallbacks callbacks{};
+    // Streaming threads: swap the picture into the slot and, if the slot was empty,
+    // ask the UI thread to take it. Neither side ever waits for the other.
+    callbacks.new_preroll = [](GstAppSink *appsink, gpointer self) {
+        static_cast<MediaPlayer *>(self)->frameDecoded(gst_app_sink_pull_preroll(appsink));
+        return GST_FLOW_OK;
+    };
+    callbacks.new_sample = [](GstAppSink *appsink, gpointer self) {
+        static_cast<MediaPlayer *>(self)->frameDecoded(gst_app_sink_pull_sample(appsink));
+        return GST_FLOW_OK;
+    };
+    gst_app_sink_set_callbacks(GST_APP_SINK(m_videoSink), &callbacks, this, nullptr);
+
+    // Sound goes to playbin's default, the desktop's sound server (autoaudiosink);
+    // its output is only made when the item has a sound track.
+    g_object_set(m_pipeline, "video-sink", m_videoSink, "flags", kPlayVideo | kPlayAudio, nullptr);
+
+    // Every bus message is handled on this thread, from Qt's GLib event loop; it
+    // may recurse, so an error box opened from a handler still gets later messages.
+    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+    if (dispatcher && dispatcher->inherits("QEventDispatcherGlib")) {
+        GstBus *bus = gst_element_get_bus(m_pipeline);
+        m_busSource = gst_bus_create_watch(bus);
+        gst_object_unref(bus);
+        g_source_set_callback(m_busSource, G_SOURCE_FUNC(&MediaPlayer::busWatch), this, nullptr);
+        g_source_set_can_recurse(m_busSource, TRUE);
+        g_source_attach(m_busSource, nullptr);
+    }
+    return true;
 }
 
 void MediaPlayer::setDisplay(VideoPanel *panel) { m_panel = panel; }
@@ -98,6 +177,7 @@ QString MediaPlayer::playFile(const QString &relativeName) {
     m_open = true;
     m_loaded = false;
     m_reported = false;
+    m_missingPlugin = false;
     // Playback starts as soon as the event loop runs; the caller does not wait.
     m_startPending = true;
     QMetaObject::invokeMethod(this, &MediaPlayer::startPending, Qt::QueuedConnection);
@@ -108,31 +188,136 @@ QString MediaPlayer::playFile(const QString &relativeName) {
 void MediaPlayer::startPending() {
     if (!std::exchange(m_startPending, false) || !m_open)
         return; // closed, or superseded by a later file that already started
-    ensureBackend();
-    m_player->setSource(QUrl::fromLocalFile(m_fileName));
-    m_player->play();
+    QString why;
+    if (!ensureBackend(&why)) {
+        reportOpenFailure(why);
+        return;
+    }
+    gchar *uri = gst_filename_to_uri(QFile::encodeName(m_fileName).constData(), nullptr);
+    if (!uri) {
+        reportOpenFailure(QStringLiteral("it is not a playable sound or video"));
+        return;
+    }
+    g_object_set(m_pipeline, "uri", uri, nullptr);
+    g_free(uri);
+    m_running = true;
+    if (!m_busSource)
+        m_busPoll.start();
+    // Asynchronous: the decoder opens the file in its own threads; an open
+    // failure arrives on the bus.
+    gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+}
+
+// NULL is GStreamer's way to stop streaming: from the UI thread it joins the
+// streaming threads (none of which ever waits on this one) and frees the decoder
+// and the sound stream. A flush or seek on a pipeline still opening is never used.
+void MediaPlayer::stopPipeline() {
+    if (!m_running)
+        return;
+    m_running = false;
+    m_busPoll.stop();
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    // Whatever the stopped item still had on the bus or in the slot is stale now.
+    GstBus *bus = gst_element_get_bus(m_pipeline);
+    gst_bus_set_flushing(bus, TRUE);
+    gst_bus_set_flushing(bus, FALSE);
+    gst_object_unref(bus);
+    if (GstSample *stale = m_frame.exchange(nullptr))
+        gst_sample_unref(stale);
 }
 
 void MediaPlayer::close() {
     m_startPending = false;
-    if (m_open) {
-        m_open = false;
-        // An empty source tears the pipeline down at once; stop() on a playing
-        // video would first wait ~300 ms for the video sink on this very thread.
-        if (m_player)
-            m_player->setSource(QUrl());
-    }
+    m_open = false;
+    stopPipeline();
+    m_hasVideo = false;
+    m_durationMs = -1;
     if (m_panel)
         m_panel->clearFrame();
 }
 
-bool MediaPlayer::hasPicture() const { return m_open && m_player && m_player->hasVideo(); }
+int MediaPlayer::busWatch(GstBus *, GstMessage *message, void *self) {
+    static_cast<MediaPlayer *>(self)->handleMessage(message);
+    return G_SOURCE_CONTINUE;
+}
 
-void MediaPlayer::reportBackendError(const QString &detail) {
-    // Errors can come twice, or after the item was closed: report each open item's
-    // once. Once the decoder has opened the file, a failure while playing is not an
-    // open failure and is not reported; what played stays on the panel.
-    if (!m_open || m_reported || m_loaded)
+void MediaPlayer::pollBus() {
+    GstBus *bus = gst_element_get_bus(m_pipeline);
+    while (m_running) {
+        GstMessage *message = gst_bus_pop(bus);
+        if (!message)
+            break;
+        handleMessage(message);
+        gst_message_unref(message);
+    }
+    gst_object_unref(bus);
+}
+
+void MediaPlayer::handleMessage(GstMessage *message) {
+    if (!m_running)
+        return;
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_STATE_CHANGED: {
+        if (GST_MESSAGE_SRC(message) != GST_OBJECT(m_pipeline))
+            break;
+        GstState state = GST_STATE_NULL;
+        gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+        if (state >= GST_STATE_PAUSED && !m_loaded) {
+            m_loaded = true; // opened: what happens from now on is not an open failure
+            gint videos = 0;
+            g_object_get(m_pipeline, "n-video", &videos, nullptr);
+            m_hasVideo = m_hasVideo || videos > 0;
+        }
+        [[fallthrough]];
+    }
+    case GST_MESSAGE_DURATION_CHANGED: {
+        gint64 duration = -1;
+        if (m_loaded && gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duration) &&
+            duration >= 0)
+            m_durationMs = duration / GST_MSECOND;
+        break;
+    }
+    case GST_MESSAGE_ELEMENT:
+        if (gst_message_has_name(message, "missing-plugin"))
+            m_missingPlugin = true;
+        break;
+    case GST_MESSAGE_ERROR: {
+        GError *error = nullptr;
+        gst_message_parse_error(message, &error, nullptr);
+        const bool missing =
+            m_missingPlugin ||
+            g_error_matches(error, GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN) ||
+            g_error_matches(error, GST_STREAM_ERROR, GST_STREAM_ERROR_CODEC_NOT_FOUND);
+        const QString detail = missing                   ? missingPlugins(m_fileName)
+                               : error && error->message ? QString::fromUtf8(error->message)
+                                                         : QString();
+        g_clear_error(&error);
+        if (m_loaded) {
+            // Failed while playing: not reported, and what played stays on the panel;
+            // the pipeline goes, as at the end of the item.
+            stopPipeline();
+        } else {
+            reportOpenFailure(detail);
+        }
+        break;
+    }
+    case GST_MESSAGE_EOS:
+        // Played to the end: the item stays open (the panel keeps its last picture)
+        // but the pipeline goes, so an idle program holds no decoder, thread or
+        // sound stream.
+        stopPipeline();
+        // What the decoder freed goes back to the system (~1 MB after a video).
+        malloc_trim(0);
+        emit finished();
+        break;
+    default:
+        break;
+    }
+}
+
+void MediaPlayer::reportOpenFailure(const QString &detail) {
+    // Each open item's failure is reported once, and the item is closed first.
+    if (!m_open || m_reported)
         return;
     m_reported = true;
     const QString path = m_fileName;
@@ -141,15 +326,35 @@ void MediaPlayer::reportBackendError(const QString &detail) {
         path, detail.isEmpty() ? QStringLiteral("it is not a playable sound or video") : detail));
 }
 
-void MediaPlayer::presentFrame(const QVideoFrame &frame) {
-    // Converting frames nobody can see would only cost CPU.
-    if (!m_open || !m_panel || !m_panel->isVisible() || !frame.isValid())
+void MediaPlayer::frameDecoded(GstSample *sample) {
+    if (!sample)
         return;
-    const QImage image = frame.toImage();
-    if (!image.isNull()) {
-        m_loaded = true;
-        m_panel->showFrame(image);
+    if (GstSample *dropped = m_frame.exchange(sample, std::memory_order_acq_rel))
+        gst_sample_unref(dropped); // the UI thread has not taken it yet; this one replaces it
+    else
+        QMetaObject::invokeMethod(this, &MediaPlayer::presentFrame, Qt::QueuedConnection);
+}
+
+void MediaPlayer::presentFrame() {
+    GstSample *sample = m_frame.exchange(nullptr, std::memory_order_acq_rel);
+    if (!sample)
+        return;
+    // Converting frames nobody can see would only cost CPU.
+    if (m_running && m_panel && m_panel->isVisible()) {
+        GstVideoInfo info;
+        GstVideoFrame frame;
+        GstBuffer *buffer = gst_sample_get_buffer(sample);
+        if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
+            gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
+            const QImage view(static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
+                              GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame),
+                              GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0), QImage::Format_RGB32);
+            m_hasVideo = true;
+            m_panel->showFrame(view.copy());
+            gst_video_frame_unmap(&frame);
+        }
     }
+    gst_sample_unref(sample);
 }
 
 } // namespace pausewell::media

@@ -3,11 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
+#include <atomic>
+
+typedef struct _GstElement GstElement;
+typedef struct _GstBus GstBus;
+typedef struct _GstMessage GstMessage;
+typedef struct _GstSample GstSample;
+typedef struct _GSource GSource;
 
 namespace pausewell::media {
 
@@ -15,6 +19,10 @@ class VideoPanel;
 
 // The window's one media player: plays a sound or a video by name, at most one
 // item open at a time, a video's picture routed into the display panel.
+//
+// Decoding runs in GStreamer's streaming threads; everything else happens on the
+// UI thread: the pipeline's bus is watched from the event loop, and decoded
+// pictures are handed over through a single slot that neither side ever waits on.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -36,28 +44,47 @@ public:
 
     QString fileName() const { return m_fileName; }
     bool isOpen() const { return m_open; }
-    bool hasPicture() const;
+    bool hasPicture() const { return m_open && m_hasVideo; }
+    // The open item's length in ms once the decoder knows it, else -1.
+    qint64 duration() const { return m_open ? m_durationMs : -1; }
 
 signals:
     // A file was opened and playback asked for (the full file name).
     void started(const QString &fileName);
     void failed(const QString &message);
+    // The open item played to its end; it stays open, its last picture shown.
+    void finished();
 
 private:
-    void ensureBackend();
+    bool ensureBackend(QString *why);
     void startPending();
-    void reportBackendError(const QString &detail);
-    void presentFrame(const QVideoFrame &frame);
+    void stopPipeline();
+    void handleMessage(GstMessage *message);
+    void reportOpenFailure(const QString &detail);
+    void frameDecoded(GstSample *sample); // on a streaming thread
+    void presentFrame();
+    void pollBus();
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_audio = nullptr;
-    QVideoSink *m_sink = nullptr;
+    static int busWatch(GstBus *bus, GstMessage *message, void *self);
+
+    GstElement *m_pipeline = nullptr;
+    GstElement *m_videoSink = nullptr;
+    GSource *m_busSource = nullptr;
+    QTimer m_busPoll; // only without a GLib event loop
+    // The newest decoded picture, swapped in by a streaming thread and taken by
+    // the UI thread; an older one still in the slot is simply dropped.
+    std::atomic<GstSample *> m_frame{nullptr};
+
     QPointer<VideoPanel> m_panel;
     QString m_fileName;
     bool m_open = false;
-    bool m_loaded = false; // the decoder opened the item (it played, or is ready to)
+    bool m_running = false; // the pipeline is not in NULL
+    bool m_loaded = false;  // the decoder opened the item (it played, or is ready to)
     bool m_reported = false;
     bool m_startPending = false;
+    bool m_hasVideo = false;
+    bool m_missingPlugin = false;
+    qint64 m_durationMs = -1;
 };
 
 } // namespace pausewell::media

@@ -30,7 +30,11 @@ void VideoPanel::paintEvent(QPaintEvent *) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize scaled = m_frame.size().scaled(size(), Qt::KeepAspectRatio);
+    // A frame that fits is shown at its own size: scaling 200x192 to 201x193
+    // would only blur it, at a cost on every frame.
+    const QSize scaled = m_frame.width() <= width() && m_frame.height() <= height()
+                             ? m_frame.size()
+                             : m_frame.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
                        scaled);
     painter.drawImage(target, m_frame);

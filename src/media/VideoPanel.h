@@ -6,7 +6,7 @@
 namespace pausewell::media {
 
 // The video display surface: a plain panel in the window colour that shows the
-// current frame scaled to fit, centred, keeping its aspect.
+// current frame centred, scaled down to fit (keeping its aspect) when it is larger.
 class VideoPanel : public QWidget {
     Q_OBJECT
 public:
