@@ -2,6 +2,7 @@
 // to come forward and ends.
 #include "ActivationChannel.h"
 #include "Application.h"
+#include "DesktopIdentity.h"
 #include "InstanceLock.h"
 #include "PauseWellMain.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char **argv) {
     // The program takes no command line; Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     platform::Application app(qtArgc, argv);
+    platform::setDesktopIdentity(app);
 
     auto form = std::make_unique<TPauseWELLMainForm>(programTimings());
     QObject::connect(form.get(), &TPauseWELLMainForm::closed, &app, &QCoreApplication::quit);
