@@ -130,8 +130,10 @@ autostart="$root/etc/xdg/autostart/$app_id.desktop"
 key() { sed -n "s/^$2=//p" "$1"; }
 for file in "$entry" "$autostart"; do
     [ -f "$file" ] || continue
-    out=$(desktop-file-validate "$file" 2>&1)
-    [ $? -eq 0 ] && [ -z "$out" ] || fail "desktop-file-validate ${file#"$root"}: ${out:-failed}"
+    # Errors and warnings fail; hints are shown.
+    out=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate ${file#"$root"} failed: $out"
+    grep -v ': hint: ' <<<"$out" | grep -q . && fail "desktop-file-validate ${file#"$root"}: $out"
+    grep ': hint: ' <<<"$out" | sed 's/^/     [desktop-file-validate] /'
     for case in "Type Application" "Name Pause WELL" "Exec pausewell" "Icon $app_id" "Terminal false" \
         "StartupWMClass pausewell"; do
         read -r name want <<<"$case"
@@ -158,7 +160,7 @@ if [ -f "$metainfo" ]; then
     for case in "id $app_id" "launchable $app_id.desktop" "binary pausewell" "metadata_license CC0-1.0" \
         "project_license MIT" "url $home_page"; do
         read -r name want <<<"$case"
-        grep -q "<$name[^>]*>$want</$name>" "$metainfo" || fail "metainfo: <$name> is not \"$want\""
+        grep -q "<${name}[^>]*>${want}</${name}>" "$metainfo" || fail "metainfo: <$name> is not \"$want\""
     done
     grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
     grep -q '<content_rating' "$metainfo" || fail "metainfo has no content rating"

@@ -17,15 +17,21 @@ deb=$(readlink -f "${1:-}")
     echo "FAIL [install]: installing a package needs root" >&2
     exit 1
 }
-if dpkg-query -W -f='${Status}' pausewell 2>/dev/null | grep -q 'installed'; then
-    echo "FAIL [install]: pausewell is already installed here; this test would remove it" >&2
+# Anything dpkg knows of but "not installed" (installed, unpacked, configuration left).
+present() {
+    local status
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null)
+    [ -n "$status" ] && [ "${status:1:1}" != n ]
+}
+if present pausewell; then
+    echo "FAIL [install]: pausewell is already on this machine; this test would remove it" >&2
     exit 1
 fi
 
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
-installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 ~ /^.i/ {print $2}' | sort; }
+installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 !~ /^.n/ {print $2}' | sort; }
 installed_packages >"/tmp/pausewell-install-before.$$"
 PURGED=0
 
@@ -38,7 +44,7 @@ purge_package() {
     if [ -n "$added" ]; then
         note "purging: $added"
         # shellcheck disable=SC2086 # one word per package
-        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $added >"/tmp/pausewell-install-purge.$$" 2>&1 ||
+        DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 $added >"/tmp/pausewell-install-purge.$$" 2>&1 ||
             cat "/tmp/pausewell-install-purge.$$" >&2
     fi
     rm -f "/tmp/pausewell-install-purge.$$"
@@ -74,7 +80,7 @@ note "package $deb, display $DISPLAY, runtime $XDG_RUNTIME_DIR"
 
 # --- Install
 note "apt-get install -y $deb"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$E2E_DIR/apt-install.log" 2>&1 ||
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=300 "$deb" >"$E2E_DIR/apt-install.log" 2>&1 ||
     fail "apt-get install failed: $(tail -n 20 "$E2E_DIR/apt-install.log")"
 dpkg-query -W -f='${Status}' pausewell | grep -q 'install ok installed' || fail "pausewell is not installed after apt-get"
 mapfile -t PACKAGE_FILES < <(dpkg -L pausewell)
@@ -154,9 +160,9 @@ dex_lists_it && fail "the per-user override with Hidden=true does not switch aut
 ok "autostart: started by the session's entry, switched off by a per-user Hidden=true override"
 
 # --- Purge: every file the package installed is gone
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -q pausewell >"$E2E_DIR/apt-purge.log" 2>&1 ||
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 pausewell >"$E2E_DIR/apt-purge.log" 2>&1 ||
     fail "apt-get purge failed: $(tail -n 20 "$E2E_DIR/apt-purge.log")"
-dpkg-query -W -f='${db:Status-Abbrev}' pausewell 2>/dev/null | grep -q '^.i' && fail "pausewell is still installed"
+present pausewell && fail "pausewell is still known to dpkg after purge: $(dpkg-query -W -f='${Status}' pausewell)"
 left=()
 for path in "${PACKAGE_FILES[@]}"; do
     # Shared folders (/usr/bin, /etc/xdg/autostart, ...) stay; what is only ours must go.
