@@ -32,6 +32,16 @@ ctest_run() { ctest --no-tests=error --output-on-failure --timeout 900 "$@"; }
 status=0
 echo "== Tests (normal build, $HEADLESS_WM)"
 PAUSEWELL_SANITIZED='' ctest_run --test-dir build || status=1
+
+echo "== Debian package (build, check; as root also install, run, purge)"
+tests/package/check_package.sh build || status=1
+if [ "$(id -u)" -eq 0 ]; then
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' build/CMakeCache.txt)
+    PAUSEWELL_SANITIZED='' tests/package/install.sh "build/pausewell_${version}_amd64.deb" || status=1
+else
+    echo "package install test skipped: it needs root"
+fi
+
 echo "== Tests (AddressSanitizer + UndefinedBehaviorSanitizer, $HEADLESS_WM)"
 # The long real-time run is left to the normal build.
 ctest_run --test-dir build-asan -LE slow || status=1

@@ -2,6 +2,7 @@
 // to come forward and ends.
 #include "ActivationChannel.h"
 #include "Application.h"
+#include "DesktopIdentity.h"
 #include "InstanceLock.h"
 #include "PauseWellMain.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char **argv) {
     // The program takes no command line; Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     platform::Application app(qtArgc, argv);
+    platform::setDesktopIdentity(app);
     if (platform::endRequested())
         return 0; // asked to end while Qt started: no window at all
 

@@ -105,12 +105,9 @@ void prepareProcess() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // Video frames are converted on the CPU; a GL context would cost ~80 MB and CPU.
+    // The window paints with the CPU; a GL context would cost ~80 MB for nothing.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    // Qt 6.4's GStreamer backend is the one that plays without an audio device.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {

@@ -21,8 +21,8 @@ void endProgram();
 
 // Process set-up done before the application object exists: choose a Qt platform
 // that can keep a window on top and place it, avoid a GL context the program has
-// no use for, pick the media backend that works here, and turn Qt's fatal start-up
-// errors into a clear message and exit code 1 instead of an abort.
+// no use for, and turn Qt's fatal start-up errors into a clear message and exit
+// code 1 instead of an abort.
 void prepareProcess();
 
 // The application object. An exception that escapes an event handler is shown in

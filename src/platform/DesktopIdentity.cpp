@@ -1,0 +1,35 @@
+#include "DesktopIdentity.h"
+
+#include <QGuiApplication>
+
+#include <array>
+
+#if !defined(PAUSEWELL_APP_ID) || !defined(PAUSEWELL_ICON_SIZES)
+#error "PAUSEWELL_APP_ID and PAUSEWELL_ICON_SIZES are set by the build"
+#endif
+
+namespace pausewell::platform {
+namespace {
+
+// The sizes the build rendered into the resource (src/platform/CMakeLists.txt).
+constexpr std::array kIconSizes{PAUSEWELL_ICON_SIZES};
+
+} // namespace
+
+QString applicationId() { return QStringLiteral(PAUSEWELL_APP_ID); }
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : kIconSizes)
+        icon.addFile(QStringLiteral(":/icons/pausewell-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+void setDesktopIdentity(QGuiApplication &app) {
+    app.setWindowIcon(programIcon());
+    // Desktops match windows to the entry by this name (on X11 also by WM_CLASS,
+    // which the entry's StartupWMClass names).
+    QGuiApplication::setDesktopFileName(applicationId());
+}
+
+} // namespace pausewell::platform
