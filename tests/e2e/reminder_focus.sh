@@ -46,6 +46,12 @@ _routine_on_screen() {
         [ "$(count_pixels "$shot" 22 214 54 18 "r==g && g==b && r>=225 && r<=250")" -eq 0 ]
 }
 
+# spy_names WINDOW: an xprop -spy line on stdin names WINDOW (0x...) as the active
+# window. Only its first item is the window: xfwm4 writes the time of the change
+# after it ("window id # 0x600006, 0x0"). No grep -q: under pipefail, a writer it
+# cut off early would fail the pipe.
+spy_names() { sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p' | grep -ix "$1" >/dev/null; }
+
 # One case: STATE is how the window is out of sight when the hour comes.
 run_case() {
     local state=$1
@@ -102,7 +108,7 @@ run_case() {
     local ours before_click attempt
     ours=$(printf '0x%x' "$WIN")
     before_click=$(wc -l <"$spy")
-    _made_active() { tail -n +"$((before_click + 1))" "$spy" | grep -qi "$ours\$"; }
+    _made_active() { tail -n +"$((before_click + 1))" "$spy" | spy_names "$ours"; }
     for attempt in 1 2 3; do
         if [ "$attempt" -gt 1 ]; then
             note "[$state] the window went before the click took effect: clicking on the next hour's reminder"
@@ -114,7 +120,7 @@ run_case() {
         # Without click_at's --sync, which can wait for seconds while the window
         # manager is busy: XTEST requests are carried out in order anyway.
         is_on_screen "$WIN" && xdotool mousemove $((MAIN_X + 100)) $((MAIN_Y + 150)) click 1
-        _clicked_active() { tail -n +"$((click_from + 1))" "$spy" | grep -qi "$ours\$"; }
+        _clicked_active() { tail -n +"$((click_from + 1))" "$spy" | spy_names "$ours"; }
         poll 5 _clicked_active && break
         is_on_screen "$WIN" && fail "[$state] a click on the window did not give it the focus (active: $(active_window))"
     done
@@ -130,7 +136,7 @@ run_case() {
     cmp -s "$expected" "$E2E_DIR/typed-$state.txt" ||
         fail "[$state] keystrokes were lost: $(diff -a "$expected" "$E2E_DIR/typed-$state.txt" | head -n 6 | cat -v | tr '\n' ' ')"
     ok "[$state] every keystroke reached the terminal"
-    ! head -n "$before_click" "$spy" | grep -qi "$ours\$" ||
+    ! head -n "$before_click" "$spy" | spy_names "$ours" ||
         fail "[$state] _NET_ACTIVE_WINDOW named our window: $(head -n "$before_click" "$spy" | tr '\n' ' ')"
     ok "[$state] _NET_ACTIVE_WINDOW stayed the terminal's while the reminder came"
 
