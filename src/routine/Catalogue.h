@@ -11,6 +11,9 @@ struct Exercise {
     std::string_view title;
     std::string_view instructions;
     std::string_view video;
+
+    // The video's file name inside the media folder ("Stretch01.mpg").
+    constexpr std::string_view fileName() const { return video.substr(video.rfind('\\') + 1); }
 };
 
 inline constexpr int kExerciseCount = 17;
