@@ -9,22 +9,17 @@ start_headless_session() {
     HEADLESS_DIR=$(mktemp -d /tmp/pausewell-session.XXXXXX)
     chmod 700 "$HEADLESS_DIR"
 
-    # Xvfb takes the first free display number itself and writes it to the file,
-    # so sessions started at the same moment never share one.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
-        3>"$HEADLESS_DIR/display" >"$HEADLESS_DIR/xvfb.log" 2>&1 &
-    HEADLESS_XVFB_PID=$!
-    unset WAYLAND_DISPLAY
-    local i display=
-    for i in $(seq 1 100); do
-        display=$(head -n 1 "$HEADLESS_DIR/display" 2>/dev/null)
-        [ -n "$display" ] && break
-        sleep 0.1
+    # A display and its window manager; a busy machine can lose one of them while
+    # they start, so a failed start is tried afresh (a new display) twice more.
+    local attempt i
+    for attempt in 1 2 3; do
+        start_display_and_window_manager && break
+        [ "$attempt" = 3 ] && return 1
+        echo "headless session: starting again" >&2
+        [ -n "${HEADLESS_WM_PID:-}" ] && kill "$HEADLESS_WM_PID" 2>/dev/null
+        [ -n "${HEADLESS_XVFB_PID:-}" ] && kill "$HEADLESS_XVFB_PID" 2>/dev/null
+        wait 2>/dev/null
     done
-    [ -n "$display" ] && export DISPLAY=":$display" && xdpyinfo >/dev/null 2>&1 ||
-        { echo "Xvfb did not start" >&2; cat "$HEADLESS_DIR/xvfb.log" >&2; return 1; }
-
-    start_window_manager || return 1
 
     export XDG_RUNTIME_DIR="$HEADLESS_DIR/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -41,6 +36,29 @@ start_headless_session() {
     pactl info >/dev/null 2>&1 || { echo "pulseaudio did not start" >&2; cat "$HEADLESS_DIR/pulse.log" >&2; return 1; }
     pactl set-default-sink nullsink >/dev/null 2>&1 || true
     trap stop_headless_session EXIT
+}
+
+start_display_and_window_manager() {
+    # Xvfb takes the first free display number itself and writes it to the file,
+    # so sessions started at the same moment never share one.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+        3>"$HEADLESS_DIR/display" >"$HEADLESS_DIR/xvfb.log" 2>&1 &
+    HEADLESS_XVFB_PID=$!
+    unset WAYLAND_DISPLAY
+    local display=
+    for _ in $(seq 1 100); do
+        display=$(head -n 1 "$HEADLESS_DIR/display" 2>/dev/null)
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    if [ -z "$display" ] || ! DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
+        echo "Xvfb did not start" >&2
+        cat "$HEADLESS_DIR/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$display"
+
+    start_window_manager
 }
 
 # Starts $PAUSEWELL_TEST_WM on $DISPLAY and waits until it manages the screen
