@@ -8,16 +8,14 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 using namespace mediagen;
 
 namespace {
-
-QString fileOf(std::string_view video) {
-    const std::string_view name = videoFile(video);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 Vec3 fingertip(const Body &b, Side s) {
     return b.hand[s].wrist + b.hand[s].fingers * bone::handReach;
@@ -25,6 +23,37 @@ Vec3 fingertip(const Body &b, Side s) {
 
 Vec3 palmCentre(const Body &b, Side s) {
     return b.hand[s].wrist + b.hand[s].fingers * (bone::palm * bone::handDraw * 0.6);
+}
+
+Body at(const char *file, double t) { return solve(*clipFor(file), t); }
+
+// Where a point lands in the clip's own picture, in pixels: what a viewer actually sees move.
+QPointF onScreen(const char *file, const Vec3 &p) { return frameClip(*clipFor(file)).project(p); }
+
+Vec3 towardsViewer(const char *file) { return frameClip(*clipFor(file)).towardsViewer(); }
+
+double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+// How far a frame's forward axis is turned towards the figure's right, in degrees.
+double turnedRight(const Mat3 &frame) {
+    const Vec3 f = frame * Vec3{0, 0, 1};
+    return degrees(std::atan2(-f.x, f.z));
+}
+
+// How far the chest leans back from upright, in degrees.
+double leanBack(const Body &b) {
+    const Vec3 up = b.chest * Vec3{0, 1, 0};
+    return degrees(std::atan2(-up.z, up.y));
+}
+
+Vec3 shoulders(const Body &b) { return lerp(b.shoulder[Left], b.shoulder[Right], 0.5); }
+
+// A shrug lifts the shoulders towards the ears, so it is measured against the head.
+double shoulderToHead(const Body &b) { return b.headCentre.y - shoulders(b).y; }
+
+// Seen from the front, a turned chest shows as shoulders drawn closer together across the picture.
+double shoulderSpanOnScreen(const char *file, const Body &b) {
+    return std::abs(onScreen(file, b.shoulder[Left]).x() - onScreen(file, b.shoulder[Right]).x());
 }
 
 // Something measurable at one moment of one clip, which must come out below `limit`.
@@ -37,8 +66,30 @@ struct Moment {
 };
 
 const std::vector<Moment> &moments() {
-    const Vec3 front{0, 0, 1};
     static const std::vector<Moment> all{
+        {"shoulder shrug: seated, thighs level", "Stretch03.mpg", 2.1,
+         [](const Body &b) { return b.seated ? std::abs(b.knee[Left].y - b.hip[Left].y) : 1.0; },
+         0.15},
+        {"shoulder shrug: arms hang loose beside the seat", "Stretch03.mpg", 2.1,
+         [](const Body &b) {
+             double worst = -1;
+             for (Side s : {Left, Right})
+                 worst = std::max({worst, b.wrist[s].y - (b.shoulder[s].y - 0.45),
+                                   0.2 - std::abs(b.wrist[s].x)});
+             return worst;
+         },
+         0.0},
+        {"shoulder shrug: shoulders lifted towards the ears", "Stretch03.mpg", 2.1,
+         [](const Body &b) { return shoulderToHead(b) - shoulderToHead(at("Stretch03.mpg", 0)); },
+         -0.07},
+        {"shoulder shrug: the lift shows in the picture", "Stretch03.mpg", 2.1,
+         [](const Body &b) {
+             return onScreen("Stretch03.mpg", shoulders(b)).y() -
+                    onScreen("Stretch03.mpg", shoulders(at("Stretch03.mpg", 0))).y();
+         },
+         -10},
+        {"shoulder shrug: rolled back", "Stretch03.mpg", 2.9,
+         [](const Body &b) { return shoulders(b).z - shoulders(at("Stretch03.mpg", 0)).z; }, -0.04},
         {"finger stretch: fingertips meet at chin level", "Stretch05.mpg", 2.5,
          [](const Body &b) { return length(fingertip(b, Left) - fingertip(b, Right)); }, 0.03},
         {"finger stretch: hands lowered to the chest", "Stretch05.mpg", 6.3,
@@ -86,16 +137,58 @@ const std::vector<Moment> &moments() {
          -0.9},
         {"trunk twist: left hand on the right knee", "Stretch26.mpg", 7.0,
          [](const Body &b) { return length(b.wrist[Left] - b.knee[Right]); }, 0.2},
-        {"trunk twist: chest turned to the right", "Stretch26.mpg", 7.0,
-         [front](const Body &b) { return (b.chest * front).x; }, -0.5},
+        {"trunk twist: chest turned 35 degrees or more to the right", "Stretch26.mpg", 7.0,
+         [](const Body &b) { return -turnedRight(b.chest); }, -35},
+        {"trunk twist: looking over the right shoulder", "Stretch26.mpg", 7.0,
+         [](const Body &b) { return -turnedRight(b.head); }, -75},
+        {"trunk twist: the shoulders' span across the picture halves", "Stretch26.mpg", 7.0,
+         [](const Body &b) {
+             return shoulderSpanOnScreen("Stretch26.mpg", b) /
+                    shoulderSpanOnScreen("Stretch26.mpg", at("Stretch26.mpg", 0));
+         },
+         0.5},
+        {"trunk twist: back to the centre between the sides", "Stretch26.mpg", 12.0,
+         [](const Body &b) {
+             return std::max(std::abs(turnedRight(b.chest)), std::abs(turnedRight(b.head)));
+         },
+         3},
         {"trunk twist: then right hand on the left knee", "Stretch26.mpg", 18.6,
          [](const Body &b) { return length(b.wrist[Right] - b.knee[Left]); }, 0.2},
-        {"trunk twist: chest turned to the left", "Stretch26.mpg", 18.6,
-         [front](const Body &b) { return -(b.chest * front).x; }, -0.5},
+        {"trunk twist: chest turned 35 degrees or more to the left", "Stretch26.mpg", 18.6,
+         [](const Body &b) { return turnedRight(b.chest); }, -35},
+        {"trunk twist: looking over the left shoulder", "Stretch26.mpg", 18.6,
+         [](const Body &b) { return turnedRight(b.head); }, -75},
+        {"arm rotation: arms out to the sides at shoulder height", "Stretch28.mpg", 3.0,
+         [](const Body &b) {
+             double worst = -1;
+             for (Side s : {Left, Right})
+                 worst = std::max({worst, std::abs(b.wrist[s].y - b.shoulder[s].y) - 0.12,
+                                   0.6 - std::abs(b.wrist[s].x)});
+             return worst;
+         },
+         0.0},
         {"arm rotation: palms down at first", "Stretch28.mpg", 3.0,
          [](const Body &b) { return b.hand[Left].palm.y + b.hand[Right].palm.y; }, -1.8},
+        {"arm rotation: the viewer sees the backs of the hands, broadly", "Stretch28.mpg", 3.0,
+         [](const Body &b) {
+             const Vec3 v = towardsViewer("Stretch28.mpg");
+             return std::max(dot(b.hand[Left].palm, v), dot(b.hand[Right].palm, v));
+         },
+         -0.5},
         {"arm rotation: palms turned up", "Stretch28.mpg", 9.0,
          [](const Body &b) { return -(b.hand[Left].palm.y + b.hand[Right].palm.y); }, -1.8},
+        {"arm rotation: then the viewer sees the palms, broadly", "Stretch28.mpg", 6.3,
+         [](const Body &b) {
+             const Vec3 v = towardsViewer("Stretch28.mpg");
+             return -std::min(dot(b.hand[Left].palm, v), dot(b.hand[Right].palm, v));
+         },
+         -0.5},
+        {"arm rotation: upright before the arch", "Stretch28.mpg", 6.3,
+         [](const Body &b) { return std::abs(leanBack(b)); }, 2},
+        {"arm rotation: back arched while held", "Stretch28.mpg", 9.0,
+         [](const Body &b) { return -leanBack(b); }, -10},
+        {"arm rotation: arched again on the second hold", "Stretch28.mpg", 19.5,
+         [](const Body &b) { return -leanBack(b); }, -10},
     };
     return all;
 }
@@ -111,12 +204,15 @@ private slots:
     void momentShowsTheInstruction_data();
     void momentShowsTheInstruction();
     void sidesAreSwitched();
+    void shrugRepeats();
 };
 
 void AnimationTest::clipIsWellFormed_data() {
     QTest::addColumn<QString>("file");
-    for (const pausewell::Exercise &e : pausewell::catalogue())
-        QTest::newRow(qPrintable(fileOf(e.video))) << fileOf(e.video);
+    for (const pausewell::Exercise &e : pausewell::catalogue()) {
+        const QString file = QString::fromUtf8(e.fileName());
+        QTest::newRow(qPrintable(file)) << file;
+    }
 }
 
 void AnimationTest::clipIsWellFormed() {
@@ -202,6 +298,26 @@ void AnimationTest::sidesAreSwitched() {
         QVERIFY2(fingersUp[0][c.first] > fingersUp[0][second] + 0.3, c.file);
         QVERIFY2(fingersUp[1][second] > fingersUp[1][c.first] + 0.3, c.file);
     }
+}
+
+void AnimationTest::shrugRepeats() {
+    // Several shrugs, each a visible lift that drops all the way back before the next.
+    const Clip *clip = clipFor("Stretch03.mpg");
+    QVERIFY(clip);
+    const double rest = shoulderToHead(solve(*clip, 0));
+    int shrugs = 0;
+    bool lifted = false;
+    for (int f = 0; f <= frameCount(*clip); ++f) {
+        const double gap = shoulderToHead(solve(*clip, static_cast<double>(f) / kFps));
+        if (!lifted && gap < rest - 0.07) {
+            lifted = true;
+        } else if (lifted && gap > rest - 0.005) {
+            lifted = false;
+            ++shrugs;
+        }
+    }
+    QVERIFY2(!lifted, "the clip ends with the shoulders still up");
+    QVERIFY2(shrugs >= 3, qPrintable(QStringLiteral("%1 shrugs").arg(shrugs)));
 }
 
 QTEST_GUILESS_MAIN(AnimationTest)

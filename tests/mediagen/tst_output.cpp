@@ -19,16 +19,10 @@
 
 namespace {
 
-QString fileOf(std::string_view video) {
-    const auto slash = video.rfind('\\');
-    const std::string_view name = video.substr(slash == std::string_view::npos ? 0 : slash + 1);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QStringList expectedFiles() {
     QStringList files{QStringLiteral("tada.wav")};
     for (const pausewell::Exercise &e : pausewell::catalogue())
-        files << fileOf(e.video);
+        files << QString::fromUtf8(e.fileName());
     return files;
 }
 
@@ -127,7 +121,7 @@ void OutputTest::chimeIsCleanPcm() {
 void OutputTest::videoIsMpeg1ProgramStream_data() {
     QTest::addColumn<QString>("file");
     for (const pausewell::Exercise &e : pausewell::catalogue()) {
-        const QString name = fileOf(e.video);
+        const QString name = QString::fromUtf8(e.fileName());
         QTest::newRow(qPrintable(name)) << name;
     }
 }

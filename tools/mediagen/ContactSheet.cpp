@@ -11,13 +11,6 @@
 
 namespace mediagen {
 
-namespace {
-QString fileOf(std::string_view video) {
-    const std::string_view name = mediagen::videoFile(video);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-} // namespace
-
 bool writeContactSheet(const QString &path, int framesPerClip) {
     const int gap = 4, titleH = 18, pad = 6;
     const int rowH = titleH + kHeight + gap * 2;
@@ -34,12 +27,12 @@ bool writeContactSheet(const QString &path, int framesPerClip) {
     QImage frame(kWidth, kHeight, QImage::Format_RGB32);
     int y = pad;
     for (const pausewell::Exercise &e : cat) {
-        const QString file = fileOf(e.video);
-        const Clip *clip = clipFor(file.toStdString());
-        QString title = QString::fromUtf8(e.title.data(), static_cast<qsizetype>(e.title.size()));
+        const Clip *clip = clipFor(e.fileName());
+        QString title = QString::fromUtf8(e.title);
         title.replace(QStringLiteral("&&"), QStringLiteral("&"));
         p.setPen(Qt::black);
-        p.drawText(QPointF(pad, y + 13), QStringLiteral("%1  %2").arg(file, title));
+        p.drawText(QPointF(pad, y + 13),
+                   QStringLiteral("%1  %2").arg(QString::fromUtf8(e.fileName()), title));
         if (clip) {
             const Framing framing = frameClip(*clip);
             const int frames = frameCount(*clip);

@@ -138,21 +138,35 @@ Clip reachForTheSky() {
     return c;
 }
 
-// --- Shoulder Shrug: up, back, down, several times, arms loose.
+// --- Shoulder Shrug: seated, arms loose at the sides; up towards the ears, back, down,
+// several times.
 Clip shoulderShrug() {
-    const Pose rest = standing();
-    const Pose up = with(rest, [](Pose &p) { p.shoulderLift = 0.08; });
+    // Hands hang just clear of the seat's edge so the arms read as loose, not tucked in.
+    const Pose rest = with(seated(), [](Pose &p) {
+        for (Side s : {Left, Right}) {
+            ArmPose &a = p.arm[s];
+            a = hanging();
+            a.wrist = {0.09, -0.52, 0.05};
+            a.elbow = {0.3, 0, -1};
+            a.fingers = {0.1, -1, 0.1};
+            a.hand.curl = 0.25;
+        }
+    });
+    const Pose up = with(rest, [](Pose &p) {
+        p.shoulderLift = 0.1;
+        p.headBack = 0.005;
+    });
     const Pose upBack = with(rest, [](Pose &p) {
-        p.shoulderLift = 0.07;
-        p.shoulderBack = 0.06;
-        p.upLean = -3;
+        p.shoulderLift = 0.085;
+        p.shoulderBack = 0.07;
+        p.upLean = -4;
     });
     const Pose downBack = with(rest, [](Pose &p) {
-        p.shoulderLift = 0.0;
-        p.shoulderBack = 0.045;
+        p.shoulderLift = -0.01;
+        p.shoulderBack = 0.05;
         p.upLean = -2;
     });
-    Clip c{"Stretch03.mpg", {65, 6}, false, 0.62, {{0, rest}}, {}};
+    Clip c{"Stretch03.mpg", {24, 8}, true, 0.15, {{0, rest}}, {}};
     for (int i = 0; i < 5; ++i) {
         const double s = 0.8 + i * 4.6;
         append(c.keys,
@@ -658,14 +672,16 @@ Clip trunkTwist() {
         r.fingers = {0, -1, 0.1};
         r.palm = {-1, 0, 0};
     });
+    // Seen from the front, only a large turn narrows the shoulders enough to read; the head
+    // carries on to profile, looking over the shoulder.
     const Pose twist = with(hands, [](Pose &p) {
-        p.lowTwist = 16;
-        p.upTwist = 34;
-        p.headTurn = 45;
+        p.lowTwist = 26;
+        p.upTwist = 44;
+        p.headTurn = 26;
     });
     const std::vector<Keyframe> run{{0.6, rest},  {2.2, hands},  {2.8, hands}, {5.6, twist},
                                     {8.8, twist}, {10.8, hands}, {11.8, rest}};
-    Clip c{"Stretch26.mpg", {0, 28}, true, 0.28, {{0, rest}}, {}};
+    Clip c{"Stretch26.mpg", {0, 36}, true, 0.28, {{0, rest}}, {}};
     append(c.keys, run, 0, false);
     append(c.keys, run, 11.6, true);
     c.keys.push_back({24.0, rest});
@@ -676,25 +692,35 @@ Clip trunkTwist() {
 // hold.
 Clip standingArmRotation() {
     const Pose rest = standing();
-    const Pose out = with(rest, [](Pose &p) { p.arm = {outToSide(), outToSide()}; });
-    const Pose turning = with(out, [](Pose &p) {
-        for (Side s : {Left, Right})
-            p.arm[s].palm = {0, 0, 1};
+    // Arms a little ahead of the shoulders' line and the hands tipped towards the camera, so
+    // a viewer above and in front sees the flat of each hand, not its edge: the dark back of
+    // the hand first, then the light, opened palm.
+    const auto out = [](Vec3 palm, HandShape hand) {
+        return [=](Pose &p) {
+            for (Side s : {Left, Right}) {
+                ArmPose &a = p.arm[s];
+                a = outToSide();
+                a.wrist = {0.52, 0.0, 0.2};
+                a.fingers = {1, 0.02, 0.35};
+                a.palm = palm;
+                a.hand = hand;
+            }
+        };
+    };
+    const Pose down = with(rest, out({0, -1, -0.3}, {0.1, 0.0, 0.0}));
+    const Pose turning = with(rest, out({0, 0, 1}, {0.05, 0.3, 0.0}));
+    const Pose up = with(rest, out({0, 1, 0.3}, {0.0, 0.7, 0.0}));
+    // Leaning back tips the arms with the chest, so the palms tip further forward to stay seen.
+    const Pose arched = with(with(rest, out({0, 1, 0.6}, {0.0, 0.7, 0.0})), [](Pose &p) {
+        p.lowLean = -7;
+        p.upLean = -12;
+        p.headNod = -14;
+        p.shoulderBack = 0.03;
     });
-    const Pose up = with(out, [](Pose &p) {
-        for (Side s : {Left, Right})
-            p.arm[s].palm = {0, 1, 0};
-    });
-    const Pose arched = with(up, [](Pose &p) {
-        p.lowLean = -4;
-        p.upLean = -8;
-        p.headNod = -8;
-        p.shoulderBack = 0.02;
-    });
-    Clip c{"Stretch28.mpg", {30, 20}, false, 0, {}, {{8.0, 11.4, 3}, {18.0, 21.0, 3}}};
+    Clip c{"Stretch28.mpg", {28, 30}, false, 0.45, {}, {{8.0, 11.4, 3}, {18.0, 21.0, 3}}};
     c.keys = {{0, rest},
-              {2.4, out},
-              {3.2, out},
+              {2.4, down},
+              {3.2, down},
               {4.6, turning, Pass},
               {6.0, up},
               {6.6, up},
@@ -702,14 +728,14 @@ Clip standingArmRotation() {
               {11.4, arched},
               {12.8, up},
               {13.4, turning, Pass},
-              {14.4, out},
-              {14.8, out},
+              {14.4, down},
+              {14.8, down},
               {15.8, turning, Pass},
               {16.8, up},
               {18.0, arched},
               {21.0, arched},
               {22.0, up},
-              {23.2, out},
+              {23.2, down},
               {24.6, rest}};
     // Finish by lowering the arms; a last rest keeps the loop seamless.
     c.keys.push_back({25.4, rest});
@@ -733,11 +759,6 @@ std::vector<Clip> build() {
 const std::vector<Clip> &clips() {
     static const std::vector<Clip> all = build();
     return all;
-}
-
-std::string_view videoFile(std::string_view catalogueVideo) {
-    const auto slash = catalogueVideo.rfind('\\');
-    return slash == std::string_view::npos ? catalogueVideo : catalogueVideo.substr(slash + 1);
 }
 
 const Clip *clipFor(std::string_view file) {

@@ -11,7 +11,4 @@ namespace mediagen {
 const std::vector<Clip> &clips();
 const Clip *clipFor(std::string_view file);
 
-// The file name of a catalogue video, which is given with a folder: "\\Stretch\\Stretch01.mpg".
-std::string_view videoFile(std::string_view catalogueVideo);
-
 } // namespace mediagen

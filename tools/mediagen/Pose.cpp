@@ -1,7 +1,5 @@
 #include "Pose.h"
 
-#include <numbers>
-
 namespace mediagen {
 
 Vec3 normalized(const Vec3 &a, const Vec3 &fallback) {
@@ -17,10 +15,6 @@ Mat3 Mat3::operator*(const Mat3 &o) const {
                 m[i * 3] * o.m[j] + m[i * 3 + 1] * o.m[3 + j] + m[i * 3 + 2] * o.m[6 + j];
     return r;
 }
-
-namespace {
-double rad(double deg) { return deg * std::numbers::pi / 180.0; }
-} // namespace
 
 Mat3 rotX(double deg) {
     const double c = std::cos(rad(deg)), s = std::sin(rad(deg));

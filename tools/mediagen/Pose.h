@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace mediagen {
@@ -33,6 +34,9 @@ struct Mat3 {
     }
     Mat3 operator*(const Mat3 &o) const;
 };
+
+// The pose tables and the camera speak degrees; the trigonometry wants radians.
+inline double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 
 // Angles in degrees. rotX tips +y towards +z, rotY turns +z towards +x, rotZ tips +y towards -x.
 Mat3 rotX(double deg);

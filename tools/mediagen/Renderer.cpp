@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
 namespace mediagen {
 namespace {
@@ -32,8 +31,6 @@ const QColor progress(0xB4, 0xC3, 0xD1);
 const QColor dot(0x6F, 0xA8, 0xA6);
 } // namespace colour
 
-double rad(double deg) { return deg * std::numbers::pi / 180.0; }
-
 QColor outlineOf(const QColor &c) { return c.darker(135); }
 
 // Something to paint, ordered back to front by depth.
@@ -44,38 +41,38 @@ struct Item {
 
 class Scene {
 public:
-    Scene(const Framing &f, const Body &b) : f_(f), b_(b) {}
+    Scene(const Framing &framing, const Body &body) : m_framing(framing), m_body(body) {}
 
     void chair();
     void figure();
     void paint(QPainter &p);
 
 private:
-    QPointF pt(const Vec3 &v) const { return f_.project(v); }
-    double px(double metres) const { return metres * f_.scale; }
+    QPointF pt(const Vec3 &v) const { return m_framing.project(v); }
+    double px(double metres) const { return metres * m_framing.scale; }
     void capsule(const Vec3 &a, const Vec3 &b, double width, const QColor &c, double bias);
     void hand(Side s, double bias);
     void head();
     void torso();
     QColor shade(const QColor &c, double depth) const;
 
-    const Framing &f_;
-    const Body &b_;
-    std::vector<Item> items_;
+    const Framing &m_framing;
+    const Body &m_body;
+    std::vector<Item> m_items;
 };
 
 QColor Scene::shade(const QColor &c, double depth) const {
     // Limbs on the far side of the body sit a little darker so left and right stay apart.
-    const double centre = f_.depth(lerp(b_.pelvis, b_.neck, 0.5));
+    const double centre = m_framing.depth(lerp(m_body.pelvis, m_body.neck, 0.5));
     return depth < centre - 0.04 ? c.darker(114) : c;
 }
 
 void Scene::capsule(const Vec3 &a, const Vec3 &b, double width, const QColor &c, double bias) {
-    const double d = (f_.depth(a) + f_.depth(b)) / 2;
+    const double d = (m_framing.depth(a) + m_framing.depth(b)) / 2;
     const QColor fill = shade(c, d);
     const QPointF pa = pt(a), pb = pt(b);
     const double w = std::max(1.5, px(width));
-    items_.push_back(
+    m_items.push_back(
         {d + bias, [pa, pb, w, fill](QPainter &p) {
              p.setPen(QPen(outlineOf(fill), w + 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
              p.drawLine(pa, pb);
@@ -109,133 +106,133 @@ void Scene::chair() {
     const double post = std::max(2.0, px(0.05));
     const double rim = std::max(2.0, px(0.05));
     const QColor seatCol = colour::seat, frameCol = colour::chairFrame;
-    items_.push_back({-1e3, [=](QPainter &p) {
-                          p.setPen(QPen(frameCol, thin, Qt::SolidLine, Qt::RoundCap));
-                          for (const auto &[a, b] : spokes)
-                              p.drawLine(a, b);
-                          p.setPen(QPen(frameCol, post, Qt::SolidLine, Qt::RoundCap));
-                          p.drawLine(postTop, postLow);
-                          p.drawLine(backLow, backMid);
-                          p.setPen(QPen(outlineOf(seatCol), rim + 1.5, Qt::SolidLine, Qt::RoundCap,
-                                        Qt::RoundJoin));
-                          p.setBrush(outlineOf(seatCol));
-                          p.drawPolygon(back);
-                          p.drawPolygon(under);
-                          p.drawPolygon(top);
-                          p.setPen(QPen(seatCol, rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                          p.setBrush(seatCol);
-                          p.drawPolygon(back);
-                          p.drawPolygon(under);
-                          p.drawPolygon(top);
-                      }});
+    m_items.push_back({-1e3, [=](QPainter &p) {
+                           p.setPen(QPen(frameCol, thin, Qt::SolidLine, Qt::RoundCap));
+                           for (const auto &[a, b] : spokes)
+                               p.drawLine(a, b);
+                           p.setPen(QPen(frameCol, post, Qt::SolidLine, Qt::RoundCap));
+                           p.drawLine(postTop, postLow);
+                           p.drawLine(backLow, backMid);
+                           p.setPen(QPen(outlineOf(seatCol), rim + 1.5, Qt::SolidLine, Qt::RoundCap,
+                                         Qt::RoundJoin));
+                           p.setBrush(outlineOf(seatCol));
+                           p.drawPolygon(back);
+                           p.drawPolygon(under);
+                           p.drawPolygon(top);
+                           p.setPen(QPen(seatCol, rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                           p.setBrush(seatCol);
+                           p.drawPolygon(back);
+                           p.drawPolygon(under);
+                           p.drawPolygon(top);
+                       }});
 }
 
 void Scene::torso() {
-    const Mat3 &c = b_.chest;
-    const Vec3 waistL = b_.spineMid + c * Vec3{0.14, -0.02, 0};
-    const Vec3 waistR = b_.spineMid + c * Vec3{-0.14, -0.02, 0};
-    QPolygonF shirt{pt(b_.shoulder[Left] + c * Vec3{-0.02, 0.01, 0}),
-                    pt(b_.shoulder[Right] + c * Vec3{0.02, 0.01, 0}),
+    const Mat3 &c = m_body.chest;
+    const Vec3 waistL = m_body.spineMid + c * Vec3{0.14, -0.02, 0};
+    const Vec3 waistR = m_body.spineMid + c * Vec3{-0.14, -0.02, 0};
+    QPolygonF shirt{pt(m_body.shoulder[Left] + c * Vec3{-0.02, 0.01, 0}),
+                    pt(m_body.shoulder[Right] + c * Vec3{0.02, 0.01, 0}),
                     pt(waistR),
-                    pt(b_.pelvis + Vec3{-0.13, 0.03, 0}),
-                    pt(b_.pelvis + Vec3{0.13, 0.03, 0}),
+                    pt(m_body.pelvis + Vec3{-0.13, 0.03, 0}),
+                    pt(m_body.pelvis + Vec3{0.13, 0.03, 0}),
                     pt(waistL)};
     const double thick = px(0.17);
-    const double d = f_.depth(lerp(b_.pelvis, b_.neck, 0.5));
+    const double d = m_framing.depth(lerp(m_body.pelvis, m_body.neck, 0.5));
     const QColor fill = colour::shirt;
-    items_.push_back({d, [shirt, thick, fill](QPainter &p) {
-                          p.setPen(QPen(outlineOf(fill), thick + 1.6, Qt::SolidLine, Qt::RoundCap,
-                                        Qt::RoundJoin));
-                          p.setBrush(fill);
-                          p.drawPolygon(shirt);
-                          p.setPen(QPen(fill, thick, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                          p.drawPolygon(shirt);
-                      }});
+    m_items.push_back({d, [shirt, thick, fill](QPainter &p) {
+                           p.setPen(QPen(outlineOf(fill), thick + 1.6, Qt::SolidLine, Qt::RoundCap,
+                                         Qt::RoundJoin));
+                           p.setBrush(fill);
+                           p.drawPolygon(shirt);
+                           p.setPen(QPen(fill, thick, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                           p.drawPolygon(shirt);
+                       }});
 }
 
 void Scene::head() {
-    const Vec3 toViewer = f_.towardsViewer();
-    const QPointF centre = pt(b_.headCentre);
+    const Vec3 toViewer = m_framing.towardsViewer();
+    const QPointF centre = pt(m_body.headCentre);
     const double r = px(bone::headRadius);
     // Hair covers the back and top: a disc of the head's size pushed towards the back of the
     // head, further when the face is turned to the viewer so only the top stays dark.
-    const Vec3 toBack = b_.head * Vec3{0, 0.6, -0.8};
-    const QPointF shift = pt(b_.headCentre + toBack) - centre;
+    const Vec3 toBack = m_body.head * Vec3{0, 0.6, -0.8};
+    const QPointF shift = pt(m_body.headCentre + toBack) - centre;
     const double shiftLen = std::hypot(shift.x(), shift.y());
-    const double cover = r * std::min(1.9, 0.8 + 0.45 * (1 - dot(b_.face(), toViewer)));
+    const double cover = r * std::min(1.9, 0.8 + 0.45 * (1 - dot(m_body.face(), toViewer)));
     const QPointF hairCentre =
         shiftLen > 1e-6 ? centre + shift * ((2 * r - cover) / shiftLen) : centre;
-    const double d = f_.depth(b_.headCentre) + 0.02;
+    const double d = m_framing.depth(m_body.headCentre) + 0.02;
 
     std::vector<QPointF> eyes;
     for (double x : {-0.036, 0.036}) {
-        const Vec3 e = b_.headCentre + b_.head * Vec3{x, 0.012, 0.095};
-        if (dot(normalized(e - b_.headCentre), toViewer) > 0.2)
+        const Vec3 e = m_body.headCentre + m_body.head * Vec3{x, 0.012, 0.095};
+        if (dot(normalized(e - m_body.headCentre), toViewer) > 0.2)
             eyes.push_back(pt(e));
     }
     std::vector<QPointF> ears;
     for (double x : {-0.1, 0.1}) {
-        const Vec3 e = b_.headCentre + b_.head * Vec3{x, -0.005, -0.005};
-        if (dot(normalized(e - b_.headCentre), toViewer) > 0.35)
+        const Vec3 e = m_body.headCentre + m_body.head * Vec3{x, -0.005, -0.005};
+        if (dot(normalized(e - m_body.headCentre), toViewer) > 0.35)
             ears.push_back(pt(e));
     }
-    const double facing = dot(b_.face(), toViewer);
-    const QPointF noseRoot = pt(b_.headCentre + b_.head * Vec3{0, -0.005, 0.1});
-    const QPointF noseTip = pt(b_.headCentre + b_.head * Vec3{0, -0.025, 0.122});
-    const QPointF mouth = pt(b_.headCentre + b_.head * Vec3{0, -0.055, 0.092});
-    const QPointF neckTop = pt(b_.headCentre + b_.head * Vec3{0, -0.06, -0.01});
+    const double facing = dot(m_body.face(), toViewer);
+    const QPointF noseRoot = pt(m_body.headCentre + m_body.head * Vec3{0, -0.005, 0.1});
+    const QPointF noseTip = pt(m_body.headCentre + m_body.head * Vec3{0, -0.025, 0.122});
+    const QPointF mouth = pt(m_body.headCentre + m_body.head * Vec3{0, -0.055, 0.092});
+    const QPointF neckTop = pt(m_body.headCentre + m_body.head * Vec3{0, -0.06, -0.01});
     const double eyeR = std::max(0.9, px(0.011));
     const double neckW = px(0.075);
-    const QPointF neckBase = pt(b_.neck);
+    const QPointF neckBase = pt(m_body.neck);
 
-    items_.push_back({d, [=](QPainter &p) {
-                          const QColor sk = colour::skin;
-                          p.setPen(QPen(outlineOf(sk), neckW + 1.6, Qt::SolidLine, Qt::RoundCap));
-                          p.drawLine(neckTop, neckBase);
-                          p.setPen(QPen(sk, neckW, Qt::SolidLine, Qt::RoundCap));
-                          p.drawLine(neckTop, neckBase);
-                          QPainterPath headPath;
-                          headPath.addEllipse(centre, r, r);
-                          p.setPen(QPen(outlineOf(sk), 1.0));
-                          p.setBrush(sk);
-                          p.drawPath(headPath);
-                          if (facing > -0.2) {
-                              p.setPen(QPen(outlineOf(sk), std::max(1.2, r * 0.16), Qt::SolidLine,
-                                            Qt::RoundCap));
-                              p.drawLine(noseRoot, noseTip);
-                          }
-                          p.setPen(Qt::NoPen);
-                          p.setBrush(sk.darker(112));
-                          for (const QPointF &e : ears)
-                              p.drawEllipse(e, r * 0.16, r * 0.24);
-                          QPainterPath cap;
-                          cap.addEllipse(hairCentre, r, r);
-                          QPainterPath bigger;
-                          bigger.addEllipse(centre, r + 0.6, r + 0.6);
-                          p.setBrush(colour::hair);
-                          p.drawPath(cap.intersected(bigger));
-                          p.setBrush(colour::eye);
-                          for (const QPointF &e : eyes)
-                              p.drawEllipse(e, eyeR, eyeR);
-                          if (facing > 0.45) {
-                              p.setPen(QPen(sk.darker(150), std::max(0.8, r * 0.1), Qt::SolidLine,
-                                            Qt::RoundCap));
-                              const QPointF w(r * 0.22 * facing, 0);
-                              p.drawLine(mouth - w, mouth + w);
-                          }
-                      }});
+    m_items.push_back({d, [=](QPainter &p) {
+                           const QColor sk = colour::skin;
+                           p.setPen(QPen(outlineOf(sk), neckW + 1.6, Qt::SolidLine, Qt::RoundCap));
+                           p.drawLine(neckTop, neckBase);
+                           p.setPen(QPen(sk, neckW, Qt::SolidLine, Qt::RoundCap));
+                           p.drawLine(neckTop, neckBase);
+                           QPainterPath headPath;
+                           headPath.addEllipse(centre, r, r);
+                           p.setPen(QPen(outlineOf(sk), 1.0));
+                           p.setBrush(sk);
+                           p.drawPath(headPath);
+                           if (facing > -0.2) {
+                               p.setPen(QPen(outlineOf(sk), std::max(1.2, r * 0.16), Qt::SolidLine,
+                                             Qt::RoundCap));
+                               p.drawLine(noseRoot, noseTip);
+                           }
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(sk.darker(112));
+                           for (const QPointF &e : ears)
+                               p.drawEllipse(e, r * 0.16, r * 0.24);
+                           QPainterPath cap;
+                           cap.addEllipse(hairCentre, r, r);
+                           QPainterPath bigger;
+                           bigger.addEllipse(centre, r + 0.6, r + 0.6);
+                           p.setBrush(colour::hair);
+                           p.drawPath(cap.intersected(bigger));
+                           p.setBrush(colour::eye);
+                           for (const QPointF &e : eyes)
+                               p.drawEllipse(e, eyeR, eyeR);
+                           if (facing > 0.45) {
+                               p.setPen(QPen(sk.darker(150), std::max(0.8, r * 0.1), Qt::SolidLine,
+                                             Qt::RoundCap));
+                               const QPointF w(r * 0.22 * facing, 0);
+                               p.drawLine(mouth - w, mouth + w);
+                           }
+                       }});
 }
 
 void Scene::hand(Side s, double bias) {
-    const Hand &h = b_.hand[s];
+    const Hand &h = m_body.hand[s];
     constexpr double grow = bone::handDraw;
     const Vec3 F = h.fingers, N = h.palm, T = h.thumb;
     const double palmLen = bone::palm * grow;
     const Vec3 knuckle = h.wrist + F * palmLen;
     const QPolygonF palmShape{pt(h.wrist + T * 0.028 * grow), pt(knuckle + T * 0.04 * grow),
                               pt(knuckle - T * 0.04 * grow), pt(h.wrist - T * 0.028 * grow)};
-    const bool palmShows = dot(N, f_.towardsViewer()) > 0;
-    const double d = f_.depth(h.wrist + F * 0.05) + bias;
+    const bool palmShows = dot(N, m_framing.towardsViewer()) > 0;
+    const double d = m_framing.depth(h.wrist + F * 0.05) + bias;
 
     std::vector<QPolygonF> fingers;
     const double offsets[4] = {0.03, 0.01, -0.01, -0.03};
@@ -260,7 +257,7 @@ void Scene::hand(Side s, double bias) {
     const QColor fill = shade(palmShows ? colour::palm : colour::backOfHand, d);
     const double fw = std::max(1.3, px(0.02 * grow));
     const double pw = std::max(1.5, px(0.025));
-    items_.push_back(
+    m_items.push_back(
         {d, [=](QPainter &p) {
              const QColor line = outlineOf(fill);
              p.setPen(QPen(line, fw + 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -283,21 +280,21 @@ void Scene::hand(Side s, double bias) {
 void Scene::figure() {
     torso();
     head();
-    const double armBias = b_.seated ? 0.05 : 0.0; // seated arms rest on top of the lap
+    const double armBias = m_body.seated ? 0.05 : 0.0; // seated arms rest on top of the lap
     for (Side s : {Left, Right}) {
-        capsule(b_.hip[s], b_.knee[s], 0.13, colour::trousers, 0);
-        capsule(b_.knee[s], b_.ankle[s], 0.105, colour::trousers, 0);
-        capsule(b_.ankle[s] + Vec3{0, -0.03, -0.03}, b_.toe[s], 0.075, colour::shoe, 0);
-        capsule(b_.shoulder[s], b_.elbow[s], 0.085, colour::shirt, armBias);
-        capsule(b_.elbow[s], b_.wrist[s], 0.07, colour::skin, armBias + 0.001);
+        capsule(m_body.hip[s], m_body.knee[s], 0.13, colour::trousers, 0);
+        capsule(m_body.knee[s], m_body.ankle[s], 0.105, colour::trousers, 0);
+        capsule(m_body.ankle[s] + Vec3{0, -0.03, -0.03}, m_body.toe[s], 0.075, colour::shoe, 0);
+        capsule(m_body.shoulder[s], m_body.elbow[s], 0.085, colour::shirt, armBias);
+        capsule(m_body.elbow[s], m_body.wrist[s], 0.07, colour::skin, armBias + 0.001);
         hand(s, armBias + 0.002);
     }
 }
 
 void Scene::paint(QPainter &p) {
-    std::stable_sort(items_.begin(), items_.end(),
+    std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Item &a, const Item &b) { return a.depth < b.depth; });
-    for (const Item &i : items_)
+    for (const Item &i : m_items)
         i.paint(p);
 }
 

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString fileOf(std::string_view video) {
-    const std::string_view name = mediagen::videoFile(video);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 void fail(const QString &message) {
     std::fprintf(stderr, "pausewell-mediagen: %s\n", qPrintable(message));
 }
@@ -81,8 +76,8 @@ int main(int argc, char **argv) {
     };
     std::vector<Job> jobs;
     for (const pausewell::Exercise &e : pausewell::catalogue()) {
-        const QString file = fileOf(e.video);
-        const mediagen::Clip *clip = mediagen::clipFor(file.toStdString());
+        const QString file = QString::fromUtf8(e.fileName());
+        const mediagen::Clip *clip = mediagen::clipFor(e.fileName());
         if (!clip) {
             fail(QStringLiteral("no animation for %1").arg(file));
             return 1;
