@@ -65,6 +65,12 @@ cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 # the D-Bus connection and Qt's thread pool.
 other_threads() { cat /proc/"$1"/task/*/comm 2>/dev/null | grep -vE "^($(basename "$bin" | cut -c1-15)|QXcbEventQueue|QDBusConnection|Thread \(pooled\))$"; }
 
+no_streaming() {
+    local names
+    names=$(cat /proc/"$pid"/task/*/comm 2>/dev/null)
+    ! grep -qE ':(src|sink|si)$' <<<"$names"
+}
+
 median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # wait_until SECONDS COMMAND...: polls every 20 ms.
@@ -143,6 +149,10 @@ for run in $(seq 1 "$runs"); do
     t_end_us=$(($(date +%s%N) / 1000))
     cpu_all=$(awk -v t=$(($(cpu_ticks "$pid") - cpu_start)) -v hz="$hz" -v us=$((t_end_us - t0_us)) \
         'BEGIN {printf "%.1f", t / hz * 100 / (us / 1e6)}')
+    # The fast build hides the window while its last video (20-28 s) still plays;
+    # the real program's has ended by then. Wait for the end of that video (its
+    # streaming threads gone), at most the longest video's length.
+    wait_until 30 no_streaming || true
     sleep "$settle"
     read -r rss_after pss_after <<<"$(memory "$pid")"
     threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l)
