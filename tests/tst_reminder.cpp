@@ -120,8 +120,11 @@ private slots:
         for (int i = 0; i < ticks.size(); ++i) {
             const qint64 due = qint64(i + 1) * kPeriod;
             // Late by a timer's slack and the handler's own work at most, but never
-            // shifted by what happened before: lateness does not add up.
-            QVERIFY2(ticks[i] > due - kPeriod / 10 && ticks[i] < due + kPeriod / 2,
+            // shifted by what happened before: lateness does not add up. A coarse
+            // timer may fire up to 5% of its period early, and the next one is due
+            // a period after that, so early firings can add up.
+            const qint64 earliest = due - (i + 1) * kPeriod / 20 - 10;
+            QVERIFY2(ticks[i] > earliest && ticks[i] < due + kPeriod / 2,
                      qPrintable(QStringLiteral("tick %1 at %2 ms").arg(i).arg(ticks[i])));
         }
     }
