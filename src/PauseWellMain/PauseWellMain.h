@@ -22,7 +22,6 @@ struct Timings {
     int reminderPeriodMs = 3600000;
 };
 
-inline constexpr char kChime[] = "\\Stretch\\tada.wav";
 // The activation channel's name; the sender's "PauseWELL" reaches it too.
 inline constexpr char kActivationName[] = "PauseWell";
 inline constexpr int kRoutinePositions = 6;

@@ -68,7 +68,6 @@ app_id=$(sed -n 's|^/usr/share/applications/\(.*\)\.desktop$|\1|p' "$work/list")
 expected=(
     /usr/bin/pausewell
     /usr/lib/pausewell/pausewell
-    /usr/lib/pausewell/Stretch/tada.wav
     "/usr/share/applications/$app_id.desktop"
     "/etc/xdg/autostart/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
@@ -81,10 +80,13 @@ sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
-videos=$(grep -o '[A-Za-z0-9_]*\.mpg' "$repo/src/routine/Catalogue.cpp" | sort -u)
-[ "$(wc -l <<<"$videos")" = 17 ] || fail "the catalogue names $(wc -l <<<"$videos") videos, not 17"
-for video in $videos; do
-    expected+=("/usr/lib/pausewell/Stretch/$video")
+# The media files the build makes, from the list it reads too.
+media_files=$(grep -v '^#' "$repo/src/routine/MediaFiles.txt" | sort -u)
+videos=$(grep -c '\.mpg$' <<<"$media_files")
+[ "$videos" = 17 ] || fail "the media list names $videos videos, not 17"
+grep -qx tada.wav <<<"$media_files" || fail "the media list lacks tada.wav"
+for file in $media_files; do
+    expected+=("/usr/lib/pausewell/Stretch/$file")
 done
 missing=0
 for path in "${expected[@]}"; do

@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "ExerciseDraw.h"
 #include "PauseWellMain.h"
+#include "QtText.h"
 
 #include <QImage>
 #include <QList>
@@ -32,11 +33,8 @@ template <typename Pred> std::uint32_t findSeed(Pred wanted) {
 }
 
 inline QString videoFile(int index) {
-    const std::string_view v = pausewell::exercise(index).video;
-    return QString::fromUtf8(v.data(), qsizetype(v.size())).section(QLatin1Char('\\'), -1);
+    return pausewell::toQString(pausewell::exercise(index).fileName());
 }
-
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Distinct colours in a picture (stops counting at `enough`).
 inline int colourCount(const QImage &image, int enough = 16) {
