@@ -88,7 +88,7 @@ TPauseWELLMainForm::~TPauseWELLMainForm() { FormDestroy(); }
 void TPauseWELLMainForm::FormCreate() {
     connect(&m_activation, &platform::ActivationListener::activationRequested, this,
             &TPauseWELLMainForm::ActivationRequest);
-    m_activation.listen(QString::fromLatin1(kActivationName));
+    m_activation.listen(QString::fromLatin1(platform::kActivationName));
     m_draw.seedFromClock();
     Timer2->start();
 }
