@@ -5,7 +5,7 @@
 #include "MediaPlayer.h"
 #include "PauseWellMain.h"
 #include "VideoPanel.h"
-#include "WindowFixture.h"
+#include "WindowHelpers.h"
 
 #include <QtTest>
 

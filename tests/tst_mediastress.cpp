@@ -7,7 +7,7 @@
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
 #include "VideoPanel.h"
-#include "WindowFixture.h"
+#include "WindowHelpers.h"
 
 #include <QtTest>
 

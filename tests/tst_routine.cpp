@@ -2,9 +2,9 @@
 #include "MediaPlayer.h"
 #include "VideoPanel.h"
 #include "Widgets.h"
-#include "WindowFixture.h"
+#include "WindowHelpers.h"
 
-#include "WindowTestBase.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -12,7 +12,7 @@
 
 using namespace pausewell;
 
-class TestRoutine : public WindowTestBase {
+class TestRoutine : public WindowFixture {
     Q_OBJECT
 
     struct Shown {
