@@ -34,7 +34,7 @@ bin=$(readlink -f "${1:-$repo/build/bin/pausewell-fast}")
 source "$repo/scripts/headless-session.sh"
 start_headless_session || exit 1
 
-pid= grabber=
+pid='' grabber=''
 finish() {
     local p
     for p in "$grabber" "$pid"; do
@@ -45,7 +45,7 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 
-POSITION_MS=4000 POSITIONS=6
+POSITION_MS=4000
 # The window's corner on the 1024x768 screen, the panel inside it, the buttons.
 wx=555 wy=478
 panel_x=$((wx + 221)) panel_y=$((wy + 41)) panel_w=201 panel_h=193
@@ -145,7 +145,8 @@ for run in $(seq 1 "$runs"); do
         'BEGIN {printf "%.1f", t / hz * 100 / (us / 1e6)}')
     sleep "$settle"
     read -r rss_after pss_after <<<"$(memory "$pid")"
-    threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l)
+    threads=$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 | wc -l)
+    fds=$(find "/proc/$pid/fd" -mindepth 1 -maxdepth 1 | wc -l)
     others=$(other_threads "$pid" | sort | uniq -c | awk '{printf "%s%s x%d", (NR > 1 ? ", " : ""), $2, $1}')
     stop
 

@@ -110,7 +110,9 @@ for run in $(seq 1 "$runs"); do
 
     sleep "$settle"
     read -r rss_hidden pss_hidden <<<"$(memory "$pid")"
-    threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l) others=$(other_threads "$pid")
+    threads=$(find "/proc/$pid/task" -mindepth 1 -maxdepth 1 | wc -l)
+    fds=$(find "/proc/$pid/fd" -mindepth 1 -maxdepth 1 | wc -l)
+    others=$(other_threads "$pid")
 
     cpu0=$(cpu_ticks "$pid") main0=$(switches_main "$pid") all0=$(switches_all "$pid")
     sleep "$hidden"

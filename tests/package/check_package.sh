@@ -62,7 +62,7 @@ ok "control: $(field Package) $(field Version), Section $(field Section), Depend
 
 # --- The files a person needs, at the places desktops and tools look
 app_id=$(sed -n 's|^/usr/share/applications/\(.*\)\.desktop$|\1|p' "$work/list")
-[ "$(wc -l <<<"$app_id")" = 1 ] && [ -n "$app_id" ] || die "expected exactly one desktop entry, found: ${app_id:-none}"
+[[ "$(wc -l <<<"$app_id")" = 1 && -n "$app_id" ]] || die "expected exactly one desktop entry, found: ${app_id:-none}"
 [[ "$app_id" =~ ^[a-z_][a-z0-9_]*(\.[a-z_][a-z0-9_]*)+\.[A-Za-z][A-Za-z0-9_]*$ ]] ||
     fail "application ID \"$app_id\" is not a reverse-DNS name"
 expected=(
@@ -98,9 +98,9 @@ done
 [ "$missing" = 0 ] && ok "all ${#expected[@]} files are there (program, 18 media files, entries, metainfo, icons, man page, copyright)"
 media=$(grep -c '^/usr/lib/pausewell/Stretch/.' "$work/list")
 [ "$media" = 18 ] || fail "the media folder holds $media files, not 18"
-for path in $(grep '^/usr/lib/pausewell/Stretch/.' "$work/list"); do
+while read -r path; do
     [ -s "$root$path" ] || fail "$path is empty"
-done
+done < <(grep '^/usr/lib/pausewell/Stretch/.' "$work/list")
 
 # The program: the link on the PATH leads to it, it is stripped and finds its media beside it.
 [ "$(readlink "$root/usr/bin/pausewell")" = ../lib/pausewell/pausewell ] ||
@@ -148,7 +148,7 @@ done
     done
     [[ "$(key "$entry" Categories)" == *Utility\;* ]] || fail "Categories lack Utility"
     [ "$(key "$entry" X-GNOME-SingleWindow)" = true ] || fail "the entry does not say the program has one window"
-    [ -n "$(key "$entry" GenericName)" ] && [ -n "$(key "$entry" Comment)" ] || fail "GenericName or Comment is missing"
+    [[ -n "$(key "$entry" GenericName)" && -n "$(key "$entry" Comment)" ]] || fail "GenericName or Comment is missing"
 }
 ok "desktop entries valid (desktop-file-validate: no error, no warning)"
 
@@ -156,7 +156,7 @@ ok "desktop entries valid (desktop-file-validate: no error, no warning)"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
 if [ -f "$metainfo" ]; then
     out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
-    echo "$out" | sed 's/^/     [appstreamcli] /'
+    printf '%s\n' "$out" | sed 's/^/     [appstreamcli] /'
     echo "$out" | grep -Eq '^[EW]: ' && fail "appstreamcli reports errors or warnings"
     appstreamcli validate --no-net "$metainfo" >/dev/null 2>&1 || fail "appstreamcli validate failed"
     for case in "id $app_id" "launchable $app_id.desktop" "binary pausewell" "metadata_license CC0-1.0" \
