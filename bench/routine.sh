@@ -32,9 +32,11 @@ bin=$(readlink -f "${1:-$repo/build/bin/pausewell-fast}")
 
 # shellcheck source=scripts/headless-session.sh
 source "$repo/scripts/headless-session.sh"
+# shellcheck source=bench/lib.sh
+source "$repo/bench/lib.sh"
 start_headless_session || exit 1
 
-pid= grabber=
+pid='' grabber=''
 finish() {
     local p
     for p in "$grabber" "$pid"; do
@@ -45,42 +47,17 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 
-POSITION_MS=4000 POSITIONS=6
-# The window's corner on the 1024x768 screen, the panel inside it, the buttons.
-wx=555 wy=478
-panel_x=$((wx + 221)) panel_y=$((wy + 41)) panel_w=201 panel_h=193
-start_x=$((wx + 48)) start_y=$((wy + 222)) remind_x=$((wx + 105)) remind_y=$((wy + 222))
+POSITION_MS=4000
 
 hz=$(getconf CLK_TCK)
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 die() {
     echo "routine.sh: run $run: $*" >&2
     exit 1
 }
-visible() { xdotool search --onlyvisible --pid "$1" --name '^Pause WELL$' 2>/dev/null | head -n 1; }
-map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $NF}'; }
-memory() { awk '/^Rss:/ {r=$2} /^Pss:/ {p=$2} END {print r, p}' "/proc/$1/smaps_rollup"; }
-cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
-# Threads (by name) that are not Qt's own: the main thread, the X event reader,
-# the D-Bus connection and Qt's thread pool.
-other_threads() { cat /proc/"$1"/task/*/comm 2>/dev/null | grep -vE "^($(basename "$bin" | cut -c1-15)|QXcbEventQueue|QDBusConnection|Thread \(pooled\))$"; }
-
 no_streaming() {
     local names
     names=$(cat /proc/"$pid"/task/*/comm 2>/dev/null)
     ! grep -qE ':(src|sink|si)$' <<<"$names"
-}
-
-median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-
-# wait_until SECONDS COMMAND...: polls every 20 ms.
-wait_until() {
-    local deadline=$(($(now_ms) + $1 * 1000))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || return 1
-        sleep 0.02
-    done
 }
 unmapped() { [ "$(map_state "$win")" = IsUnMapped ]; }
 found() {
@@ -114,7 +91,8 @@ printf '%-4s %9s %8s %9s %8s %9s %9s %9s %9s %7s %7s  %s\n' run frame_ms grab_ms
 for run in $(seq 1 "$runs"); do
     # 1. Hidden before any routine.
     launch remind
-    xdotool mousemove --sync "$remind_x" "$remind_y" click 1
+    read -r wx wy <<<"$(window_corner "$win")"
+    xdotool mousemove --sync $((wx + REMIND_DX)) $((wy + REMIND_DY)) click 1
     wait_until 30 unmapped || die "Remind did not hide the window"
     sleep "$settle"
     read -r rss_before pss_before <<<"$(memory "$pid")"
@@ -122,15 +100,16 @@ for run in $(seq 1 "$runs"); do
 
     # 2. A routine.
     launch routine
+    read -r wx wy <<<"$(window_corner "$win")"
     frames="$HEADLESS_DIR/run$run-frames.log"
     ffmpeg -hide_banner -nostats -loglevel info -f x11grab -framerate 50 \
-        -video_size "${panel_w}x$panel_h" -i "$DISPLAY+$panel_x,$panel_y" -copyts \
+        -video_size "${PANEL_W}x$PANEL_H" -i "$DISPLAY+$((wx + PANEL_DX)),$((wy + PANEL_DY))" -copyts \
         -vf showinfo -f null - >"$frames" 2>&1 &
     grabber=$!
     # Grabbing before the click: the last frame before it is the idle picture.
     wait_until 10 grep -q 'pts_time' "$frames" || die "ffmpeg grabbed nothing: $(tail -3 "$frames")"
     sleep 0.3
-    xdotool mousemove --sync "$start_x" "$start_y"
+    xdotool mousemove --sync $((wx + START_DX)) $((wy + START_DY))
     cpu_start=$(cpu_ticks "$pid")
     t0_us=$(($(date +%s%N) / 1000))
     xdotool click 1
@@ -155,7 +134,7 @@ for run in $(seq 1 "$runs"); do
     wait_until 30 no_streaming || true
     sleep "$settle"
     read -r rss_after pss_after <<<"$(memory "$pid")"
-    threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l)
+    threads=$(thread_count "$pid") fds=$(fd_count "$pid")
     others=$(other_threads "$pid" | sort | uniq -c | awk '{printf "%s%s x%d", (NR > 1 ? ", " : ""), $2, $1}')
     stop
 

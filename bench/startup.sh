@@ -30,6 +30,8 @@ bin=$(readlink -f "${1:-$repo/build/bin/pausewell}")
 # Our own display and sound server, so nothing else on the machine is measured with it.
 # shellcheck source=scripts/headless-session.sh
 source "$repo/scripts/headless-session.sh"
+# shellcheck source=bench/lib.sh
+source "$repo/bench/lib.sh"
 start_headless_session || exit 1
 
 pid=
@@ -44,31 +46,17 @@ trap finish EXIT
 trap 'exit 130' INT TERM
 
 hz=$(getconf CLK_TCK)
-now_ns() { date +%s%N; }
-
-visible() { xdotool search --onlyvisible --pid "$1" --name '^Pause WELL$' 2>/dev/null | head -n 1; }
-
-# "RSS PSS" in kB.
-memory() { awk '/^Rss:/ {r=$2} /^Pss:/ {p=$2} END {print r, p}' "/proc/$1/smaps_rollup"; }
-
-# utime+stime of all threads, in clock ticks (the fields after the command name).
-cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
 # Voluntary + involuntary context switches: the main thread (/proc/PID/status) and
 # all threads alive now (task/*/status).
 switches_main() { awk '/ctxt_switches:/ {n += $2} END {print n}' "/proc/$1/status"; }
 switches_all() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches:/ {n += $2} END {print n}'; }
 
-# Threads (by name) that are not Qt's own: the main thread, the X event reader,
-# the D-Bus connection and Qt's thread pool.
-other_threads() { cat /proc/"$1"/task/*/comm 2>/dev/null | grep -cvE "^($(basename "$bin" | cut -c1-15)|QXcbEventQueue|QDBusConnection|Thread \(pooled\))$"; }
-
-median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-
 fail_run() {
     echo "startup.sh: run $1: $2" >&2
     exit 1
 }
+unmapped() { [ "$(map_state "$win")" = IsUnMapped ]; }
 
 results="$HEADLESS_DIR/results"
 : >"$results"
@@ -100,17 +88,13 @@ for run in $(seq 1 "$runs"); do
     read -r rss pss <<<"$(memory "$pid")"
 
     # Remind, clicked at the middle of the button, as a user would.
-    read -r wx wy <<<"$(xwininfo -id "$win" | awk '/Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF} END {print x, y}')"
-    xdotool mousemove --sync $((wx + 105)) $((wy + 222)) click 1
-    deadline=$(($(now_ns) + 30000000000))
-    until [ "$(xwininfo -id "$win" 2>/dev/null | awk '/Map State:/ {print $NF}')" = IsUnMapped ]; do
-        [ "$(now_ns)" -lt "$deadline" ] || fail_run "$run" "Remind did not hide the window"
-        sleep 0.05
-    done
+    read -r wx wy <<<"$(window_corner "$win")"
+    xdotool mousemove --sync $((wx + REMIND_DX)) $((wy + REMIND_DY)) click 1
+    wait_until 30 unmapped || fail_run "$run" "Remind did not hide the window"
 
     sleep "$settle"
     read -r rss_hidden pss_hidden <<<"$(memory "$pid")"
-    threads=$(ls "/proc/$pid/task" | wc -l) fds=$(ls "/proc/$pid/fd" | wc -l) others=$(other_threads "$pid")
+    threads=$(thread_count "$pid") fds=$(fd_count "$pid") others=$(other_threads "$pid" | wc -l)
 
     cpu0=$(cpu_ticks "$pid") main0=$(switches_main "$pid") all0=$(switches_all "$pid")
     sleep "$hidden"

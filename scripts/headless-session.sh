@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the test scripts: a private X display with a real window manager and
 # a null audio sink, so windows are managed and sound really plays (and can be
 # recorded from nullsink.monitor). Call start_headless_session; stop is automatic.
@@ -29,7 +30,7 @@ start_headless_session() {
     pulseaudio -n --daemonize=yes --exit-idle-time=-1 --use-pid-file=yes \
         -L module-native-protocol-unix -L "module-null-sink sink_name=nullsink" \
         -L module-always-sink >"$HEADLESS_DIR/pulse.log" 2>&1
-    for i in $(seq 1 100); do
+    for _ in $(seq 1 100); do
         pactl info >/dev/null 2>&1 && break
         sleep 0.1
     done
@@ -100,5 +101,5 @@ stop_headless_session() {
     [ -n "${HEADLESS_XVFB_PID:-}" ] && kill "$HEADLESS_XVFB_PID" 2>/dev/null
     wait 2>/dev/null
     [ -n "${HEADLESS_DIR:-}" ] && rm -rf "$HEADLESS_DIR"
-    HEADLESS_WM_PID= HEADLESS_XVFB_PID= HEADLESS_DIR=
+    HEADLESS_WM_PID='' HEADLESS_XVFB_PID='' HEADLESS_DIR=''
 }

@@ -7,9 +7,9 @@ lists=("$here/packages.txt")
 [ "${1:-}" = "--tests" ] && lists+=("$here/test-packages.txt")
 
 missing=()
-for pkg in $(grep -hv '^\s*#' "${lists[@]}"); do
+while read -r pkg; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-done
+done < <(grep -hvE '^\s*(#|$)' "${lists[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test headless: on a private X display with a window manager
+# Checks the formatting of the C++ sources and lints the shell scripts, then
+# builds and runs every test headless: on a private X display with a window manager
 # and a null audio sink, first in a normal build, then under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the window tests of the normal build once more
 # under mutter (GNOME's window manager), which treats windows differently.
@@ -10,6 +11,25 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 jobs=$(nproc)
+status=0
+
+# Tracked files as they stand (one deleted but not yet committed is left out).
+tracked() {
+    local f
+    git ls-files -z -- "$@" | while IFS= read -r -d '' f; do
+        if [ -e "$f" ]; then printf '%s\0' "$f"; fi
+    done
+}
+
+# The fast checks first. A finding fails the run, but the build and the tests
+# still run, so one run reports everything.
+echo "== Formatting (clang-format) and shell lint (shellcheck)"
+tracked '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror || {
+    echo "clang-format: the files above differ from .clang-format (clang-format -i mends them)" >&2
+    status=1
+}
+tracked 'scripts/*.sh' 'bench/*.sh' 'tests/e2e/*.sh' 'tests/package/*.sh' .ci/run |
+    xargs -0 shellcheck -x || status=1
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAUSEWELL_BUILD_TESTS=ON \
     -DPAUSEWELL_SANITIZE=OFF
@@ -18,6 +38,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1
     -DPAUSEWELL_BUILD_TESTS=ON -DPAUSEWELL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 
+# shellcheck source=scripts/headless-session.sh
 source scripts/headless-session.sh
 PAUSEWELL_TEST_WM=${PAUSEWELL_TEST_WM:-openbox} start_headless_session
 
@@ -29,7 +50,6 @@ export PAUSEWELL_SANITIZED=1 # read by the end-to-end tests (only for the ASan r
 # A pass that finds no test is a failure, not a success.
 ctest_run() { ctest --no-tests=error --output-on-failure --timeout 900 "$@"; }
 
-status=0
 echo "== Tests (normal build, $HEADLESS_WM)"
 PAUSEWELL_SANITIZED='' ctest_run --test-dir build || status=1
 

@@ -1,10 +1,9 @@
 // Pause WELL: the entry. One copy per user; a second launch asks the running copy
 // to come forward and ends.
-#include "ActivationChannel.h"
 #include "Application.h"
 #include "DesktopIdentity.h"
-#include "InstanceLock.h"
 #include "PauseWellMain.h"
+#include "SingleInstance.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,8 +13,6 @@
 #endif
 
 namespace {
-
-constexpr char kInstanceName[] = "PauseWELL";
 
 pausewell::Timings programTimings() {
     // The test build of this file divides the durations; the product's divisor is 1.
@@ -34,12 +31,8 @@ int main(int argc, char **argv) {
     // however early it comes.
     platform::catchTerminationSignals();
 
-    const platform::LockResult lock =
-        platform::acquireInstanceLock(QString::fromLatin1(kInstanceName));
-    if (lock == platform::LockResult::HeldByOther) {
-        platform::sendActivationRequest(QString::fromLatin1(kInstanceName));
-        return 0;
-    }
+    if (!platform::claimInstance())
+        return 0; // another copy runs, and has been asked to come forward
 
     platform::prepareProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

@@ -5,7 +5,7 @@
 #include "PauseWellMain.h"
 
 #include "WindowFixture.h"
-#include "WindowTestBase.h"
+#include "WindowHelpers.h"
 
 #include <QtTest>
 
@@ -32,7 +32,7 @@ void verifyIconSizes(const QIcon &icon, const char *what) {
 
 } // namespace
 
-class TestIdentity : public WindowTestBase {
+class TestIdentity : public WindowFixture {
     Q_OBJECT
 
 private slots:

@@ -1,6 +1,5 @@
 // One copy per user: the lock across real processes, the activation channel.
-#include "ActivationChannel.h"
-#include "InstanceLock.h"
+#include "SingleInstance.h"
 
 #include <QtTest>
 
@@ -99,9 +98,10 @@ private slots:
     }
     void cleanupTestCase() { qputenv("XDG_RUNTIME_DIR", savedRuntime); }
 
+    // The program's two spellings of its name reach the same socket.
     void endpointIgnoresCase() {
-        QCOMPARE(activationEndpoint(QStringLiteral("PauseWELL")),
-                 activationEndpoint(QStringLiteral("PauseWell")));
+        QCOMPARE(activationEndpoint(QString::fromLatin1(kInstanceName)),
+                 activationEndpoint(QString::fromLatin1(kActivationName)));
         QVERIFY(activationEndpoint(QStringLiteral("PauseWELL")).startsWith(runtime.path() + '/'));
     }
 

@@ -5,7 +5,7 @@
 #include "MediaPlayer.h"
 #include "PauseWellMain.h"
 #include "VideoPanel.h"
-#include "WindowFixture.h"
+#include "WindowHelpers.h"
 
 #include <QtTest>
 
@@ -37,7 +37,7 @@ private slots:
         player.setDisplay(&panel);
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
 
-        QCOMPARE(player.playFile(qs(exercise(index).video)), QString());
+        QCOMPARE(player.playFile(toQString(exercise(index).video)), QString());
         QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame(), 10000);
         QVERIFY(player.hasPicture());
         QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);

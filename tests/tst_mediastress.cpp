@@ -7,7 +7,7 @@
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
 #include "VideoPanel.h"
-#include "WindowFixture.h"
+#include "WindowHelpers.h"
 
 #include <QtTest>
 
@@ -131,7 +131,7 @@ private slots:
         connect(&next, &QTimer::timeout, this, [&] {
             const bool video = (call / 2) % 2 == 1;
             const QString name =
-                video ? qs(exercise(anyVideo(random)).video) : QString::fromLatin1(kChime);
+                video ? toQString(exercise(anyVideo(random)).video) : QString::fromLatin1(kChime);
             const QString error = player.playFile(name);
             if (!error.isEmpty() && firstError.isEmpty())
                 firstError = error;
@@ -164,7 +164,7 @@ private slots:
 
         // The player still works: a video after the storm shows its picture.
         panel.clearFrame();
-        QCOMPARE(player.playFile(qs(exercise(anyVideo(random)).video)), QString());
+        QCOMPARE(player.playFile(toQString(exercise(anyVideo(random)).video)), QString());
         QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame(), 10000);
         QVERIFY(player.hasPicture());
         player.close();

@@ -1,9 +1,9 @@
 // The hourly reminder and the running copy's answer to a second launch.
 #include "MediaPlayer.h"
 #include "Placement.h"
-#include "WindowFixture.h"
+#include "WindowHelpers.h"
 
-#include "WindowTestBase.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -21,7 +21,7 @@ bool mapped(QWidget &w) {
 
 } // namespace
 
-class TestReminder : public WindowTestBase {
+class TestReminder : public WindowFixture {
     Q_OBJECT
 
 private slots:

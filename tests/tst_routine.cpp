@@ -2,9 +2,9 @@
 #include "MediaPlayer.h"
 #include "VideoPanel.h"
 #include "Widgets.h"
-#include "WindowFixture.h"
+#include "WindowHelpers.h"
 
-#include "WindowTestBase.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -12,7 +12,7 @@
 
 using namespace pausewell;
 
-class TestRoutine : public WindowTestBase {
+class TestRoutine : public WindowFixture {
     Q_OBJECT
 
     struct Shown {
@@ -83,8 +83,8 @@ private slots:
             QCOMPARE(log[i].position, i + 1);
             QCOMPARE(log[i].index, draws[i]);
             QCOMPARE(log[i].counter, QStringLiteral("%1/6").arg(i + 1));
-            QCOMPARE(log[i].heading, labelDisplayText(qs(e.title)));
-            QCOMPARE(log[i].instructions, qs(e.instructions));
+            QCOMPARE(log[i].heading, labelDisplayText(toQString(e.title)));
+            QCOMPARE(log[i].instructions, toQString(e.instructions));
             QVERIFY(log[i].windowVisible);
         }
         // Every position opened its own video, the repeated one included.
@@ -97,7 +97,8 @@ private slots:
         QVERIFY(!form.isVisible());
         QVERIFY(form.windowMinimised());
         QCOMPARE(form.ui.StaticText1->text(), QStringLiteral("6/6"));
-        QCOMPARE(form.ui.cxLabel1->text(), labelDisplayText(qs(exercise(draws.last()).title)));
+        QCOMPARE(form.ui.cxLabel1->text(),
+                 labelDisplayText(toQString(exercise(draws.last()).title)));
         QCOMPARE(form.ui.cxMemo1->width(), 189);
         QVERIFY(form.ui.cxButton3->isHidden());
         QVERIFY(!form.routineRunning());
@@ -177,8 +178,8 @@ private slots:
         QVERIFY2(watcher.boxes.first().text.contains(QStringLiteral("//Stretch/") + broken),
                  qPrintable(watcher.boxes.first().text));
         QCOMPARE(counterAtBox, QStringLiteral("3/6"));
-        QCOMPARE(headingAtBox, labelDisplayText(qs(exercise(draws[2]).title)));
-        QCOMPARE(textAtBox, qs(exercise(draws[2]).instructions));
+        QCOMPARE(headingAtBox, labelDisplayText(toQString(exercise(draws[2]).title)));
+        QCOMPARE(textAtBox, toQString(exercise(draws[2]).instructions));
         QVERIFY(visibleAtBox);
         QVERIFY(!mediaOpenAtBox);
 

@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "MediaPath.h"
 #include "Placement.h"
+#include "QtText.h"
 #include "WebLink.h"
 #include "Widgets.h"
 
@@ -121,13 +122,30 @@ private slots:
         for (const Exercise &e : pausewell::catalogue()) {
             QVERIFY(e.title.ends_with(','));
             QVERIFY(e.video.starts_with("\\Stretch\\Stretch") && e.video.ends_with(".mpg"));
-            videos.insert(QString::fromUtf8(e.video.data(), qsizetype(e.video.size())));
+            videos.insert(toQString(e.video));
         }
         QCOMPARE(videos.size(), kExerciseCount);
         QCOMPARE(exercise(12).title, std::string_view("Elbow && Finger Extension,"));
         QCOMPARE(exercise(16).video, std::string_view("\\Stretch\\Stretch28.mpg"));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, exercise(17));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, exercise(-1));
+    }
+
+    // The build and the package learn the media files from this list: it names the
+    // chime and every catalogue video, each once, and nothing else.
+    void mediaListMatchesCatalogue() {
+        QFile file(QStringLiteral(PAUSEWELL_MEDIA_LIST));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QStringList listed;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (!line.isEmpty() && !line.startsWith('#'))
+                listed << QString::fromUtf8(line);
+        QStringList expected{toQString(mediaFileName(kChime))};
+        for (const Exercise &e : pausewell::catalogue())
+            expected << toQString(e.fileName());
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
     }
 };
 

@@ -4,7 +4,7 @@
 #include "Placement.h"
 #include "VideoPanel.h"
 
-#include "WindowTestBase.h"
+#include "WindowFixture.h"
 
 #include <QtTest>
 
@@ -16,7 +16,7 @@ QRect primaryScreen() { return QGuiApplication::primaryScreen()->geometry(); }
 
 } // namespace
 
-class TestWindow : public WindowTestBase {
+class TestWindow : public WindowFixture {
     Q_OBJECT
 
 private slots:

@@ -10,7 +10,6 @@ class HeldEvents {
 public:
     enum Event { Tick = 1, Activation = 2 };
 
-    bool holding() const { return m_holding; }
     void begin() { m_holding = true; }
 
     // True when the event was kept for later; false: act on it now.

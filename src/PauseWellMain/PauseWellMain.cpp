@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "MediaPlayer.h"
 #include "Placement.h"
+#include "QtText.h"
 #include "WebLink.h"
 
 #include <QCloseEvent>
@@ -23,8 +24,6 @@ QFont tahoma(int pixelSize) {
     font.setPixelSize(pixelSize);
     return font;
 }
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 } // namespace
 
@@ -89,7 +88,7 @@ TPauseWELLMainForm::~TPauseWELLMainForm() { FormDestroy(); }
 void TPauseWELLMainForm::FormCreate() {
     connect(&m_activation, &platform::ActivationListener::activationRequested, this,
             &TPauseWELLMainForm::ActivationRequest);
-    m_activation.listen(QString::fromLatin1(kActivationName));
+    m_activation.listen(QString::fromLatin1(platform::kActivationName));
     m_draw.seedFromClock();
     Timer2->start();
 }
@@ -149,14 +148,14 @@ void TPauseWELLMainForm::nextPosition() {
     const int index = m_draw.next();
     const Exercise &entry = exercise(index);
     ui.StaticText1->setText(QStringLiteral("%1/%2").arg(m_position).arg(kRoutinePositions));
-    ui.cxLabel1->setText(labelDisplayText(text(entry.title)));
+    ui.cxLabel1->setText(labelDisplayText(toQString(entry.title)));
     ui.cxLabel1->adjustSize();
-    ui.cxMemo1->setPlainText(text(entry.instructions));
+    ui.cxMemo1->setPlainText(toQString(entry.instructions));
     // The new texts are on screen before the video starts.
     repaint();
     emit exerciseShown(m_position, index);
 
-    if (!playMedia(text(entry.video), MediaUse::RoutineVideo)) {
+    if (!playMedia(toQString(entry.video), MediaUse::RoutineVideo)) {
         endRoutine(false);
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ActivationChannel.h"
 #include "ExerciseDraw.h"
 #include "HeldEvents.h"
+#include "SingleInstance.h"
 #include "ui_PauseWellMain.h"
 
 #include <QTimer>
@@ -22,9 +22,6 @@ struct Timings {
     int reminderPeriodMs = 3600000;
 };
 
-inline constexpr char kChime[] = "\\Stretch\\tada.wav";
-// The activation channel's name; the sender's "PauseWELL" reaches it too.
-inline constexpr char kActivationName[] = "PauseWell";
 inline constexpr int kRoutinePositions = 6;
 inline constexpr int kRoutineTextWidth = 189;
 

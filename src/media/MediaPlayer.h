@@ -42,7 +42,6 @@ public:
     // Stops and forgets whatever is open.
     void close();
 
-    QString fileName() const { return m_fileName; }
     bool isOpen() const { return m_open; }
     bool hasPicture() const { return m_open && m_hasVideo; }
     // The open item's length in ms once the decoder knows it, else -1.

@@ -5,10 +5,10 @@
 namespace pausewell::media {
 
 VideoPanel::VideoPanel(QWidget *parent) : QWidget(parent) {
+    // Qt fills the panel before each paint, so a frame smaller than the panel, or
+    // none at all, leaves the background colour around it.
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    // We paint every pixel ourselves on top of the window-colour background.
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void VideoPanel::showFrame(const QImage &frame) {

@@ -17,7 +17,7 @@ public:
     bool hasFrame() const { return !m_frame.isNull(); }
 
 signals:
-    // After a frame has been painted on screen (used to measure start-up latency).
+    // Once per new frame, after it has been painted (the stress test counts them).
     void framePainted();
 
 protected:

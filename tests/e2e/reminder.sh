@@ -15,7 +15,7 @@ e2e_init "$@"
 require_chime
 # The library the faketime command preloads, loaded here directly so that the
 # pid we hold is the program's own (the command forks and waits).
-FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+FAKETIME_LIB=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
 [ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (Debian package faketime)"
 # A sanitizer build wants its runtime first among the libraries; faketime's goes first.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"

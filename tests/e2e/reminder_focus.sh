@@ -11,7 +11,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 require_chime
-FAKETIME_LIB=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+FAKETIME_LIB=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
 [ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (Debian package faketime)"
 command -v xterm >/dev/null || fail "xterm is not installed (the typing target)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"

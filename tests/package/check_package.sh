@@ -62,13 +62,12 @@ ok "control: $(field Package) $(field Version), Section $(field Section), Depend
 
 # --- The files a person needs, at the places desktops and tools look
 app_id=$(sed -n 's|^/usr/share/applications/\(.*\)\.desktop$|\1|p' "$work/list")
-[ "$(wc -l <<<"$app_id")" = 1 ] && [ -n "$app_id" ] || die "expected exactly one desktop entry, found: ${app_id:-none}"
+[[ "$(wc -l <<<"$app_id")" = 1 && -n "$app_id" ]] || die "expected exactly one desktop entry, found: ${app_id:-none}"
 [[ "$app_id" =~ ^[a-z_][a-z0-9_]*(\.[a-z_][a-z0-9_]*)+\.[A-Za-z][A-Za-z0-9_]*$ ]] ||
     fail "application ID \"$app_id\" is not a reverse-DNS name"
 expected=(
     /usr/bin/pausewell
     /usr/lib/pausewell/pausewell
-    /usr/lib/pausewell/Stretch/tada.wav
     "/usr/share/applications/$app_id.desktop"
     "/etc/xdg/autostart/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
@@ -81,10 +80,13 @@ sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
-videos=$(grep -o '[A-Za-z0-9_]*\.mpg' "$repo/src/routine/Catalogue.cpp" | sort -u)
-[ "$(wc -l <<<"$videos")" = 17 ] || fail "the catalogue names $(wc -l <<<"$videos") videos, not 17"
-for video in $videos; do
-    expected+=("/usr/lib/pausewell/Stretch/$video")
+# The media files the build makes, from the list it reads too.
+media_files=$(grep -v '^#' "$repo/src/routine/MediaFiles.txt" | sort -u)
+videos=$(grep -c '\.mpg$' <<<"$media_files")
+[ "$videos" = 17 ] || fail "the media list names $videos videos, not 17"
+grep -qx tada.wav <<<"$media_files" || fail "the media list lacks tada.wav"
+for file in $media_files; do
+    expected+=("/usr/lib/pausewell/Stretch/$file")
 done
 missing=0
 for path in "${expected[@]}"; do
@@ -96,9 +98,9 @@ done
 [ "$missing" = 0 ] && ok "all ${#expected[@]} files are there (program, 18 media files, entries, metainfo, icons, man page, copyright)"
 media=$(grep -c '^/usr/lib/pausewell/Stretch/.' "$work/list")
 [ "$media" = 18 ] || fail "the media folder holds $media files, not 18"
-for path in $(grep '^/usr/lib/pausewell/Stretch/.' "$work/list"); do
+while read -r path; do
     [ -s "$root$path" ] || fail "$path is empty"
-done
+done < <(grep '^/usr/lib/pausewell/Stretch/.' "$work/list")
 
 # The program: the link on the PATH leads to it, it is stripped and finds its media beside it.
 [ "$(readlink "$root/usr/bin/pausewell")" = ../lib/pausewell/pausewell ] ||
@@ -146,7 +148,7 @@ done
     done
     [[ "$(key "$entry" Categories)" == *Utility\;* ]] || fail "Categories lack Utility"
     [ "$(key "$entry" X-GNOME-SingleWindow)" = true ] || fail "the entry does not say the program has one window"
-    [ -n "$(key "$entry" GenericName)" ] && [ -n "$(key "$entry" Comment)" ] || fail "GenericName or Comment is missing"
+    [[ -n "$(key "$entry" GenericName)" && -n "$(key "$entry" Comment)" ]] || fail "GenericName or Comment is missing"
 }
 ok "desktop entries valid (desktop-file-validate: no error, no warning)"
 
@@ -154,7 +156,7 @@ ok "desktop entries valid (desktop-file-validate: no error, no warning)"
 metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
 if [ -f "$metainfo" ]; then
     out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)
-    echo "$out" | sed 's/^/     [appstreamcli] /'
+    printf '%s\n' "$out" | sed 's/^/     [appstreamcli] /'
     echo "$out" | grep -Eq '^[EW]: ' && fail "appstreamcli reports errors or warnings"
     appstreamcli validate --no-net "$metainfo" >/dev/null 2>&1 || fail "appstreamcli validate failed"
     for case in "id $app_id" "launchable $app_id.desktop" "binary pausewell" "metadata_license CC0-1.0" \

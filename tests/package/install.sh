@@ -50,6 +50,7 @@ purge_package() {
     rm -f "/tmp/pausewell-install-purge.$$"
 }
 
+# shellcheck disable=SC2317 # run by the EXIT trap
 install_cleanup() {
     local status=$?
     local pid
@@ -89,7 +90,7 @@ ok "installed $(dpkg-query -W -f='${Package} ${Version}' pausewell) (${#PACKAGE_
 ENTRY=$(dpkg -L pausewell | grep '^/usr/share/applications/.*\.desktop$')
 APP_ID=$(basename "$ENTRY" .desktop)
 AUTOSTART=/etc/xdg/autostart/$APP_ID.desktop
-[ -f "$ENTRY" ] && [ -f "$AUTOSTART" ] || fail "the desktop entries are not installed"
+[[ -f "$ENTRY" && -f "$AUTOSTART" ]] || fail "the desktop entries are not installed"
 STARTUP_WM_CLASS=$(sed -n 's/^StartupWMClass=//p' "$ENTRY")
 [ -n "$STARTUP_WM_CLASS" ] || fail "$ENTRY has no StartupWMClass"
 [ "$(command -v pausewell)" = /usr/bin/pausewell ] || fail "pausewell is not on the PATH as /usr/bin/pausewell"
@@ -108,7 +109,7 @@ check_window() {
     sizes=$(icon_sizes "$win" | sort -n -u | tr '\n' ' ')
     [ "$(wc -w <<<"$sizes")" -gt 1 ] || fail "$what: _NET_WM_ICON holds ${sizes:-nothing}, not several sizes"
     read -r instance class <<<"$(wm_class "$win")"
-    [ "$class" = "$STARTUP_WM_CLASS" ] && [ "$instance" = "$STARTUP_WM_CLASS" ] ||
+    [[ "$class" = "$STARTUP_WM_CLASS" && "$instance" = "$STARTUP_WM_CLASS" ]] ||
         fail "$what: WM_CLASS is \"$instance\", \"$class\"; the entry's StartupWMClass is \"$STARTUP_WM_CLASS\""
     ok "$what: mapped at $(window_geometry "$win"), _NET_WM_ICON sizes $sizes, WM_CLASS \"$instance\", \"$class\""
 }
@@ -133,6 +134,7 @@ ok "Exit ends it with 0"
 
 # --- At login: the session starts the autostart entry (dex reads and runs it as one does)
 dex "$AUTOSTART" >"$E2E_DIR/dex.log" 2>&1 || fail "dex could not run $AUTOSTART: $(cat "$E2E_DIR/dex.log")"
+# shellcheck disable=SC2317 # run through poll
 _autostarted() {
     local w
     w=$(all_visible_windows | head -n 1)

@@ -10,6 +10,39 @@ class QLocalSocket;
 
 namespace pausewell::platform {
 
+// One copy per user. The running copy holds a per-user lock and listens on an
+// activation socket, both in the user's private runtime folder; a later launch
+// finds the lock held, asks the running copy through the socket to come forward,
+// and ends.
+//
+// The name is spelt two ways, as it always has been: the lock and a later
+// launch's request say "PauseWELL", the running window listens as "PauseWell".
+// The two meet because the socket is named after the lower-cased name
+// (activationEndpoint).
+inline constexpr char kInstanceName[] = "PauseWELL";
+inline constexpr char kActivationName[] = "PauseWell";
+
+// The start of main: true when this process is to run (it holds the lock, or no
+// lock could be set up); false when another copy holds it, which has then been
+// asked to come forward, and this one ends.
+bool claimInstance();
+
+// The pieces, each usable on its own.
+
+// The user's private runtime folder ($XDG_RUNTIME_DIR, or a private folder of
+// our own when it is unset or unsafe). Empty when none can be had.
+QString privateRuntimeDir();
+
+// A per-user lock that the kernel drops when the process ends, however it ends.
+// The descriptor is deliberately never closed: holding it is the lock.
+enum class LockResult {
+    Acquired,    // we are the only copy
+    HeldByOther, // another copy of this user's holds it
+    Unguarded,   // the lock could not be set up; run anyway
+};
+
+LockResult acquireInstanceLock(const QString &name);
+
 // Where the running copy listens: a socket in the user's private runtime folder,
 // named after the message without regard to case ("PauseWELL" == "PauseWell").
 QString activationEndpoint(const QString &messageName);

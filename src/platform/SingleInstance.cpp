@@ -1,6 +1,4 @@
-#include "ActivationChannel.h"
-
-#include "InstanceLock.h"
+#include "SingleInstance.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,7 +8,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,6 +21,14 @@ namespace {
 
 constexpr char kRequest[] = "activate\n";
 constexpr qsizetype kRequestSize = sizeof(kRequest) - 1;
+
+// A folder we may trust: a real directory (not a link), ours, and closed to others.
+bool isPrivateDir(const QByteArray &path) {
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
 
 // Waits for fd to become ready for `events`, never longer than what is left of the budget.
 bool waitFor(int fd, short events, const QElapsedTimer &clock, int timeoutMs) {
@@ -68,6 +76,43 @@ bool freeEndpoint(const QString &path) {
 }
 
 } // namespace
+
+bool claimInstance() {
+    const QString name = QString::fromLatin1(kInstanceName);
+    if (acquireInstanceLock(name) != LockResult::HeldByOther)
+        return true;
+    sendActivationRequest(name); // this copy ends whether or not it got through
+    return false;
+}
+
+QString privateRuntimeDir() {
+    const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
+    if (isPrivateDir(xdg))
+        return QString::fromLocal8Bit(xdg);
+
+    // No usable runtime folder: make (or reuse) /tmp/pausewell-<uid>, but only
+    // once it is proven to be ours and private; never a shared path on trust.
+    const QByteArray fallback = QByteArray("/tmp/pausewell-") + QByteArray::number(::getuid());
+    if (::mkdir(fallback.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateDir(fallback) ? QString::fromLocal8Bit(fallback) : QString();
+}
+
+LockResult acquireInstanceLock(const QString &name) {
+    const QString dir = privateRuntimeDir();
+    if (dir.isEmpty())
+        return LockResult::Unguarded;
+    const QByteArray path =
+        QFile::encodeName(dir + QLatin1Char('/') + name + QLatin1String(".lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return LockResult::Unguarded;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return LockResult::Acquired; // fd stays open for the life of the process
+    const int err = errno;
+    ::close(fd);
+    return err == EWOULDBLOCK ? LockResult::HeldByOther : LockResult::Unguarded;
+}
 
 QString activationEndpoint(const QString &messageName) {
     const QString dir = privateRuntimeDir();

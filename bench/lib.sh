@@ -1,0 +1,52 @@
+# shellcheck shell=bash disable=SC2034 # the points below are read by the benchmarks
+# Sourced by the benchmarks: reading the program from outside (its window, memory,
+# CPU time, threads) and the medians they print. The window is found by its title
+# and its corner read from the X server, so nothing depends on the screen size.
+
+now_ns() { date +%s%N; }
+now_ms() { echo $(($(now_ns) / 1000000)); }
+
+# wait_until SECONDS COMMAND...: polls every 20 ms.
+wait_until() {
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.02
+    done
+}
+
+# visible PID: the program's window once it is mapped, else nothing.
+visible() { xdotool search --onlyvisible --pid "$1" --name '^Pause WELL$' 2>/dev/null | head -n 1; }
+map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ {print $NF}'; }
+# window_corner WIN: "X Y" of its top-left corner on the screen.
+window_corner() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF} END {print x, y}'
+}
+
+# Points inside the window, from its top-left corner: the middles of Start and
+# Remind, and the video panel.
+START_DX=48 START_DY=222
+REMIND_DX=105 REMIND_DY=222
+PANEL_DX=221 PANEL_DY=41 PANEL_W=201 PANEL_H=193
+
+# "RSS PSS" in kB.
+memory() { awk '/^Rss:/ {r=$2} /^Pss:/ {p=$2} END {print r, p}' "/proc/$1/smaps_rollup"; }
+
+# utime+stime of all threads, in clock ticks (the fields after the command name).
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+
+thread_count() { find "/proc/$1/task" -mindepth 1 -maxdepth 1 | wc -l; }
+fd_count() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 | wc -l; }
+
+# other_threads PID: the names of its threads that are not Qt's own (the main
+# thread, the X event reader, the D-Bus connection and Qt's thread pool), one a line.
+other_threads() {
+    local main
+    main=$(tr -d '\n' <"/proc/$1/comm")
+    cat /proc/"$1"/task/*/comm 2>/dev/null |
+        grep -vE "^($main|QXcbEventQueue|QDBusConnection|Thread \(pooled\))$"
+}
+
+# median: of the numbers on stdin, one a line.
+median() { sort -n | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
