@@ -12,7 +12,7 @@ start_headless_session() {
 
     # A display and its window manager; a busy machine can lose one of them while
     # they start, so a failed start is tried afresh (a new display) twice more.
-    local attempt i
+    local attempt
     for attempt in 1 2 3; do
         start_display_and_window_manager && break
         [ "$attempt" = 3 ] && return 1
