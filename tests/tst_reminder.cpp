@@ -19,6 +19,17 @@ bool mapped(QWidget &w) {
     return w.windowHandle() && w.windowHandle()->isVisible() && w.isVisible();
 }
 
+// The window manager has carried an iconify out (WM_STATE Iconic), whether it
+// unmaps the window (openbox) or keeps it mapped (mutter). Qt reports the
+// minimised state as soon as it asks, so a restore could otherwise race the
+// window manager's late iconify.
+bool iconicOnDesktop(QWidget &w) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("WM_STATE")});
+    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("Iconic");
+}
+
 } // namespace
 
 class TestReminder : public WindowFixture {
@@ -89,6 +100,7 @@ private slots:
         QTRY_COMPARE(form.pos(), QPoint(100, 100));
         form.setWindowState(Qt::WindowMinimized); // as the task bar does
         QTRY_VERIFY(form.isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(iconicOnDesktop(form), 10000);
         QSignalSpy started(form.MediaPlayer1, &media::MediaPlayer::started);
         form.Timer2Timer();
         QTRY_VERIFY(mapped(form) && !form.isMinimized());
@@ -175,6 +187,7 @@ private slots:
         if (state == QLatin1String("iconified")) {
             form.setWindowState(Qt::WindowMinimized); // as the task bar does
             QTRY_VERIFY(form.isMinimized());
+            QTRY_VERIFY_WITH_TIMEOUT(iconicOnDesktop(form), 10000);
             QVERIFY(form.isVisible());
         } else if (state == QLatin1String("hidden")) {
             form.cxButton1Click();

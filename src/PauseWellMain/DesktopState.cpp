@@ -18,16 +18,43 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name, int length) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-} // namespace
-
-bool markWithdrawnWindowNormal(QWidget *window) {
+xcb_connection_t *connectionFor(const QWidget *window) {
     const auto *x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !window->testAttribute(Qt::WA_WState_Created))
-        return false;
-    xcb_connection_t *connection = x11->connection();
+    if (!x11 || !window->testAttribute(Qt::WA_WState_Created))
+        return nullptr;
+    return x11->connection();
+}
+
+xcb_atom_t wmStateAtom(xcb_connection_t *connection) {
     static constexpr char kName[] = "WM_STATE";
-    const xcb_atom_t wmState = atom(connection, kName, int(sizeof kName) - 1);
+    return atom(connection, kName, int(sizeof kName) - 1);
+}
+
+} // namespace
+
+DesktopHold desktopHold(QWidget *window) {
+    xcb_connection_t *connection = connectionFor(window);
+    const xcb_atom_t wmState = connection ? wmStateAtom(connection) : xcb_atom_t(XCB_ATOM_NONE);
+    if (wmState == XCB_ATOM_NONE)
+        return DesktopHold::NoWindow;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, xcb_window_t(window->winId()), wmState, wmState, 0, 1);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply)
+        return DesktopHold::NoWindow;
+    // ICCCM WM_STATE: WithdrawnState (0), NormalState (1), IconicState (3).
+    if (reply->type != wmState || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) < 4)
+        return DesktopHold::Released;
+    const uint32_t state = *static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return state == 0 ? DesktopHold::Released : DesktopHold::Held;
+}
+
+bool markWithdrawnWindowNormal(QWidget *window) {
+    xcb_connection_t *connection = connectionFor(window);
+    const xcb_atom_t wmState = connection ? wmStateAtom(connection) : xcb_atom_t(XCB_ATOM_NONE);
     if (wmState == XCB_ATOM_NONE)
         return false;
     // ICCCM WM_STATE: state NormalState (1), no icon window.

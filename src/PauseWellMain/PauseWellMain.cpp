@@ -61,9 +61,11 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     }
     m_pause.setInterval(m_timings.reminderPauseMs);
     m_exercise.setInterval(m_timings.positionMs);
-    // Qt reports a withdrawn window's new state within a round trip to the X server.
+    // The window manager lets a withdrawn window go, and Qt reports its new state,
+    // within a few round trips to the X server.
     m_awaitLimit.setSingleShot(true);
     m_awaitLimit.setInterval(2000);
+    m_releasePoll.setInterval(10);
 
     connect(ui.cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
     connect(ui.cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
@@ -76,6 +78,13 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     connect(&m_pause, &QTimer::timeout, this, [this] { cxButton3Click(nullptr); });
     connect(&m_exercise, &QTimer::timeout, this, &TPauseWELLMainForm::nextPosition);
     connect(&m_awaitLimit, &QTimer::timeout, this, &TPauseWELLMainForm::shownAfterWithdrawal);
+    connect(&m_releasePoll, &QTimer::timeout, this, [this] {
+        // The window manager tells nobody when it has let the window go.
+        if (desktopHold(this) != DesktopHold::Released)
+            return;
+        m_releasePoll.stop();
+        markWithdrawnWindowNormal(this);
+    });
 
     // The covered Play button holds the focus, so Enter or Space does nothing.
     ui.cxButton2->setFocus();
@@ -105,6 +114,7 @@ void TPauseWELLMainForm::FormDestroy() {
     m_pause.stop();
     m_exercise.stop();
     m_awaitLimit.stop();
+    m_releasePoll.stop();
     MediaPlayer1->close();
 }
 
@@ -236,16 +246,18 @@ void TPauseWELLMainForm::endHeldPhase() {
 // Shows the window as a fresh map that does not take the focus
 // (_NET_WM_USER_TIME 0). A window restored from iconic, or a stale iconic state
 // that Qt's show() would map again, could take it: so an iconified window is
-// withdrawn first, and once Qt reports it normal (see changeEvent) the tick runs
-// again. Returns true when the window has been shown.
+// withdrawn first, marked normal once the window manager has let it go, and once
+// Qt reports it normal (see changeEvent) the tick runs again. Returns true when
+// the window has been shown.
 bool TPauseWELLMainForm::showWithoutFocus() {
     if (m_awaitingNormal)
         return false;
     if (isVisible())
         hide();
-    if (isMinimized() && markWithdrawnWindowNormal(this)) {
+    if (isMinimized() && desktopHold(this) != DesktopHold::NoWindow) {
         m_awaitingNormal = true;
         m_awaitLimit.start();
+        m_releasePoll.start();
         return false;
     }
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -261,6 +273,7 @@ bool TPauseWELLMainForm::showWithoutFocus() {
 void TPauseWELLMainForm::shownAfterWithdrawal() {
     m_awaitingNormal = false;
     m_awaitLimit.stop();
+    m_releasePoll.stop();
     // Qt never reported the normal state: drop it here (its map may take the focus).
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -294,6 +307,7 @@ void TPauseWELLMainForm::changeEvent(QEvent *event) {
     if (m_awaitingNormal && !isMinimized()) {
         // Withdrawn by the tick, and now normal: shown from the event loop.
         m_awaitLimit.stop();
+        m_releasePoll.stop();
         QMetaObject::invokeMethod(this, &TPauseWELLMainForm::shownAfterWithdrawal,
                                   Qt::QueuedConnection);
         return;

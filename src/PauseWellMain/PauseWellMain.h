@@ -86,10 +86,11 @@ private:
     platform::ActivationListener m_activation;
     ExerciseDraw m_draw;
     HeldEvents m_held;
-    QTimer m_pause;      // the reminder's wait before its routine
-    QTimer m_exercise;   // one routine position
-    QTimer m_awaitLimit; // how long the tick waits for a withdrawn window's normal state
-    int m_position = 0;  // routine position on screen, 0 when no routine runs
+    QTimer m_pause;       // the reminder's wait before its routine
+    QTimer m_exercise;    // one routine position
+    QTimer m_awaitLimit;  // how long the tick waits for a withdrawn window's normal state
+    QTimer m_releasePoll; // until the window manager lets the withdrawn window go
+    int m_position = 0;   // routine position on screen, 0 when no routine runs
     MediaUse m_mediaUse = MediaUse::None;
     bool m_shown = false; // FormShow ran since the window last went out of sight
     bool m_minimisedAway = false;
