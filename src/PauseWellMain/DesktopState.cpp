@@ -5,7 +5,9 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace pausewell {
@@ -63,6 +65,32 @@ bool markWithdrawnWindowNormal(QWidget *window) {
                         wmState, 32, 2, normal);
     xcb_flush(connection);
     return true;
+}
+
+void setMapsNormal(QWidget *window) {
+    xcb_connection_t *connection = connectionFor(window);
+    if (!connection)
+        return;
+    // ICCCM WM_HINTS: flags, input, initial_state, icon pixmap, icon window,
+    // icon x, icon y, icon mask, window group.
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    uint32_t hints[9] = {};
+    if (reply && reply->type == XCB_ATOM_WM_HINTS && reply->format == 32) {
+        const int length = std::min(xcb_get_property_value_length(reply.get()), int(sizeof hints));
+        std::memcpy(hints, xcb_get_property_value(reply.get()), size_t(std::max(length, 0)));
+    }
+    constexpr uint32_t kStateHint = 1u << 1;
+    constexpr uint32_t kNormalState = 1;
+    if ((hints[0] & kStateHint) && hints[2] == kNormalState)
+        return;
+    hints[0] |= kStateHint;
+    hints[2] = kNormalState;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    xcb_flush(connection);
 }
 
 } // namespace pausewell

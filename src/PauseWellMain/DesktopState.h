@@ -23,4 +23,10 @@ DesktopHold desktopHold(QWidget *window);
 // False when there is no X11 window to mark.
 bool markWithdrawnWindowNormal(QWidget *window);
 
+// An iconify leaves the initial state Iconic in the window's WM_HINTS, and Qt
+// may believe the window restored (the window manager dropped its state when it
+// let the window go) and map it with those hints, which iconifies it again. Sets
+// the initial state to Normal for the next map.
+void setMapsNormal(QWidget *window);
+
 } // namespace pausewell

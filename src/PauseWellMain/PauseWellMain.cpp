@@ -260,6 +260,7 @@ bool TPauseWELLMainForm::showWithoutFocus() {
         m_releasePoll.start();
         return false;
     }
+    setMapsNormal(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (QWindow *window = windowHandle()) // read by Qt when it maps the window
         window->setProperty("_q_showWithoutActivating", true);

@@ -478,17 +478,19 @@ routine_positions() {
 }
 
 # Routine layout in a window grab: the Start, Remind and Exit faces are gone (the
-# first two show the white body, Exit's place is the panel's). A face has some
-# hundreds of light-grey pixels; the video over Exit's place may have a few.
+# first two show the white body). Exit lies over the video panel but for its
+# last columns (x 422-427), and a video may well have light grey there, so only
+# that strip is looked at: it must be plain white body, as Start's and Remind's
+# places are.
 # Fails with the reason.
 check_routine_layout() {
     local file=$1 case name x y w h faces
-    for case in "start 22 214 54 18" "remind 84 214 44 18" "exit 374 214 54 18"; do
+    for case in "start 22 214 54 18" "remind 84 214 44 18"; do
         read -r name x y w h <<<"$case"
         faces=$(count_pixels "$file" "$x" "$y" "$w" "$h" "r==g && g==b && r>=225 && r<=250")
         [ "$faces" -lt 20 ] || fail "the $name button is still there in the routine ($faces face pixels); see $file"
     done
-    for case in "start 22 214 54 18" "remind 84 214 44 18"; do
+    for case in "start 22 214 54 18" "remind 84 214 44 18" "exit 422 214 5 18"; do
         read -r name x y w h <<<"$case"
         [ "$(count_pixels "$file" "$x" "$y" "$w" "$h" "r==255 && g==255 && b==255")" -eq $((w * h)) ] ||
             fail "the $name button's place is not plain white body; see $file"
