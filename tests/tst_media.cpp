@@ -59,6 +59,57 @@ private slots:
         QVERIFY(!player.isOpen() && !panel.hasFrame());
     }
 
+    // An item replaced (or closed) at once, while it is still being opened, as a
+    // second launch's chime cuts off the hourly one or Start cuts off the chime.
+    // The next item still plays, nothing is reported, and once it is closed the
+    // player lets go of every streaming thread, the replaced item's too.
+    void replacedWhileOpening_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second"); // empty: closed instead
+        const QString chime = QString::fromLatin1(kChime);
+        const QString video = toQString(exercise(0).video);
+        const QString other = toQString(exercise(1).video);
+        QTest::newRow("chime by chime") << chime << chime;
+        QTest::newRow("chime by video") << chime << video;
+        QTest::newRow("video by video") << video << other;
+        QTest::newRow("video by chime") << video << chime;
+        QTest::newRow("chime closed") << chime << QString();
+        QTest::newRow("video closed") << video << QString();
+    }
+    void replacedWhileOpening() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count() - 2; };
+        const qsizetype idle = threads();
+        media::VideoPanel panel;
+        panel.resize(201, 193);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        media::MediaPlayer player;
+        player.setDisplay(&panel);
+        QSignalSpy failed(&player, &media::MediaPlayer::failed);
+        QSignalSpy finished(&player, &media::MediaPlayer::finished);
+
+        QCOMPARE(player.playFile(first), QString());
+        // The first item is on its way: its decoder has been asked to open it.
+        QTRY_VERIFY_WITH_TIMEOUT(threads() > idle, 10000);
+        if (second.isEmpty()) {
+            player.close();
+        } else {
+            QCOMPARE(player.playFile(second), QString());
+            if (second.endsWith(QLatin1String(".wav")))
+                QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame() && player.hasPicture(), 10000);
+            player.close();
+        }
+        QVERIFY(!player.isOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(threads() <= idle, 10000);
+        QVERIFY2(failed.isEmpty(),
+                 failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+        QCOMPARE(finished.size(), second.endsWith(QLatin1String(".wav")) ? 1 : 0);
+    }
+
     // Refused before any decoder is involved, each with its reason; a symlink loop
     // has the operating system's own.
     void unreadableFilesFailAtOnce_data() {

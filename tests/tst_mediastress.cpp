@@ -2,7 +2,8 @@
 // routine make them (a chime cut off by a chime, a chime by a video, a video by the
 // next, a video by a chime), often while the item before is still being opened.
 // A separate thread watches the UI thread: if it stops turning for 5 s the media
-// layer has hung it, and the run fails at once with what it was doing.
+// layer has hung it, and the run fails at once with what it was doing and every
+// thread's stack.
 #include "Catalogue.h"
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
@@ -18,7 +19,11 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace pausewell;
 
@@ -45,6 +50,17 @@ public:
     }
 
 private:
+    // Every thread's stack, to show what the UI thread waits for (when gdb is there).
+    static void dumpStacks() {
+        const std::string pid = std::to_string(::getpid());
+        const char *argv[] = {"gdb", "-p",  pid.c_str(),           "-batch",
+                              "-nx", "-ex", "thread apply all bt", nullptr};
+        pid_t child = 0;
+        if (::posix_spawnp(&child, "gdb", nullptr, nullptr, const_cast<char **>(argv), environ) ==
+            0)
+            ::waitpid(child, nullptr, 0);
+    }
+
     void run() {
         std::unique_lock lock(m_mutex);
         auto last = m_beats.load();
@@ -60,6 +76,7 @@ private:
                     "FAIL: the UI thread has not turned for %lld s (at play-file call %d)\n",
                     static_cast<long long>(m_limit.count()), m_call.load());
                 std::fflush(stderr);
+                dumpStacks();
                 std::_Exit(2);
             }
         }

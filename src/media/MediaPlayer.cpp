@@ -95,11 +95,19 @@ constexpr const char *kFrameFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRx" : 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {
     m_busPoll.setInterval(10);
     connect(&m_busPoll, &QTimer::timeout, this, &MediaPlayer::pollBus);
+    m_settleLimit.setSingleShot(true);
+    m_settleLimit.setInterval(2000);
+    connect(&m_settleLimit, &QTimer::timeout, this, &MediaPlayer::settled);
 }
 
 MediaPlayer::~MediaPlayer() {
     // The pipeline stops (its threads joined) before anything it calls into goes.
+    // One still opening is given a moment to settle first (see stopPipeline()):
+    // the program is ending, and this is the only wait on the UI thread.
     close();
+    if (m_abandoned)
+        gst_element_get_state(m_pipeline, nullptr, nullptr, 500 * GST_MSECOND);
+    releasePipeline();
     if (m_busSource) {
         g_source_destroy(m_busSource);
         g_source_unref(m_busSource);
@@ -186,8 +194,11 @@ QString MediaPlayer::playFile(const QString &relativeName) {
 }
 
 void MediaPlayer::startPending() {
-    if (!std::exchange(m_startPending, false) || !m_open)
+    if (!m_startPending || !m_open)
         return; // closed, or superseded by a later file that already started
+    if (m_running)
+        return; // the item before is still settling; it starts this one when it has
+    m_startPending = false;
     QString why;
     if (!ensureBackend(&why)) {
         reportOpenFailure(why);
@@ -205,13 +216,47 @@ void MediaPlayer::startPending() {
         m_busPoll.start();
     // Asynchronous: the decoder opens the file in its own threads; an open
     // failure arrives on the bus.
-    gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+    m_settling = gst_element_set_state(m_pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_ASYNC;
+}
+
+// An item is stopped by taking its pipeline to NULL, but never while it is still
+// opening: then its streaming threads are choosing decoders and asking the sound
+// sink about formats, and a sink taken down under them can abort the program
+// (pulsesink's shared main loop is freed while a format query still uses it) or
+// leave them waiting for a reply that never comes. Such a pipeline is held in
+// PAUSED (nothing is heard) and taken to NULL as soon as it has settled; the next
+// item starts then. Neither step waits on the UI thread.
+void MediaPlayer::stopPipeline() {
+    if (!m_running)
+        return;
+    if (!m_settling) {
+        releasePipeline();
+        return;
+    }
+    if (!std::exchange(m_abandoned, true)) {
+        gst_element_set_state(m_pipeline, GST_STATE_PAUSED);
+        m_settleLimit.start();
+    }
+    if (GstSample *stale = m_frame.exchange(nullptr))
+        gst_sample_unref(stale);
+}
+
+// An abandoned pipeline has settled (or took too long): it goes, and the item
+// waiting for it starts.
+void MediaPlayer::settled() {
+    if (!m_abandoned)
+        return;
+    releasePipeline();
+    startPending();
 }
 
 // NULL is GStreamer's way to stop streaming: from the UI thread it joins the
 // streaming threads (none of which ever waits on this one) and frees the decoder
-// and the sound stream. A flush or seek on a pipeline still opening is never used.
-void MediaPlayer::stopPipeline() {
+// and the sound stream. A flush or seek is never used.
+void MediaPlayer::releasePipeline() {
+    m_settleLimit.stop();
+    m_settling = false;
+    m_abandoned = false;
     if (!m_running)
         return;
     m_running = false;
@@ -256,12 +301,26 @@ void MediaPlayer::pollBus() {
 void MediaPlayer::handleMessage(GstMessage *message) {
     if (!m_running)
         return;
+    const bool fromPipeline = GST_MESSAGE_SRC(message) == GST_OBJECT(m_pipeline);
+    GstState state = GST_STATE_NULL;
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STATE_CHANGED && fromPipeline)
+        gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+    // Opened, or failed: either way its streaming threads have stopped choosing.
+    if ((GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE && fromPipeline) ||
+        state >= GST_STATE_PAUSED || GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR ||
+        GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
+        m_settling = false;
+        if (m_abandoned) {
+            settled();
+            return;
+        }
+    }
+    if (m_abandoned)
+        return; // a closed item is not reported on
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_STATE_CHANGED: {
-        if (GST_MESSAGE_SRC(message) != GST_OBJECT(m_pipeline))
+        if (!fromPipeline)
             break;
-        GstState state = GST_STATE_NULL;
-        gst_message_parse_state_changed(message, nullptr, &state, nullptr);
         if (state >= GST_STATE_PAUSED && !m_loaded) {
             m_loaded = true; // opened: what happens from now on is not an open failure
             gint videos = 0;
@@ -340,7 +399,7 @@ void MediaPlayer::presentFrame() {
     if (!sample)
         return;
     // Converting frames nobody can see would only cost CPU.
-    if (m_running && m_panel && m_panel->isVisible()) {
+    if (m_running && !m_abandoned && m_panel && m_panel->isVisible()) {
         GstVideoInfo info;
         GstVideoFrame frame;
         GstBuffer *buffer = gst_sample_get_buffer(sample);

@@ -58,6 +58,8 @@ private:
     bool ensureBackend(QString *why);
     void startPending();
     void stopPipeline();
+    void releasePipeline();
+    void settled();
     void handleMessage(GstMessage *message);
     void reportOpenFailure(const QString &detail);
     void frameDecoded(GstSample *sample); // on a streaming thread
@@ -70,6 +72,8 @@ private:
     GstElement *m_videoSink = nullptr;
     GSource *m_busSource = nullptr;
     QTimer m_busPoll; // only without a GLib event loop
+    // How long a closed item may take to finish opening before it is stopped anyway.
+    QTimer m_settleLimit;
     // The newest decoded picture, swapped in by a streaming thread and taken by
     // the UI thread; an older one still in the slot is simply dropped.
     std::atomic<GstSample *> m_frame{nullptr};
@@ -77,8 +81,10 @@ private:
     QPointer<VideoPanel> m_panel;
     QString m_fileName;
     bool m_open = false;
-    bool m_running = false; // the pipeline is not in NULL
-    bool m_loaded = false;  // the decoder opened the item (it played, or is ready to)
+    bool m_running = false;   // the pipeline is not in NULL
+    bool m_settling = false;  // still opening: on its way to PAUSED
+    bool m_abandoned = false; // closed while opening: goes to NULL once it has settled
+    bool m_loaded = false;    // the decoder opened the item (it played, or is ready to)
     bool m_reported = false;
     bool m_startPending = false;
     bool m_hasVideo = false;
