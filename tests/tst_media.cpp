@@ -4,6 +4,7 @@
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
 #include "PauseWellMain.h"
+#include "PlayerOnPanel.h"
 #include "VideoPanel.h"
 #include "WindowHelpers.h"
 
@@ -29,12 +30,9 @@ private slots:
     }
     void videosPlayInThePanel() {
         QFETCH(int, index);
-        media::VideoPanel panel;
-        panel.resize(201, 193);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        media::MediaPlayer player;
-        player.setDisplay(&panel);
+        PlayerOnPanel onPanel;
+        QVERIFY(onPanel.exposed());
+        auto &[panel, player] = onPanel;
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
 
         QCOMPARE(player.playFile(toQString(exercise(index).video)), QString());
@@ -79,20 +77,31 @@ private slots:
     void replacedWhileOpening() {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count() - 2; };
-        const qsizetype idle = threads();
-        media::VideoPanel panel;
-        panel.resize(201, 193);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        media::MediaPlayer player;
-        player.setDisplay(&panel);
+        // Threads that are neither Qt's nor the test's: the decoder's and the sound's.
+        const auto mediaThreads = [] {
+            static const QStringList ours{
+                QStringLiteral("tst_media"), QStringLiteral("QXcbEventQueue"),
+                QStringLiteral("QDBusConnection"), QStringLiteral("QtTest Watchdog"),
+                QStringLiteral("Thread (pooled)")};
+            int n = 0;
+            const QDir tasks(QStringLiteral("/proc/self/task"));
+            for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+                if (comm.open(QIODevice::ReadOnly) &&
+                    !ours.contains(QString::fromUtf8(comm.readAll().trimmed())))
+                    ++n;
+            }
+            return n;
+        };
+        PlayerOnPanel onPanel;
+        QVERIFY(onPanel.exposed());
+        auto &[panel, player] = onPanel;
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
         QSignalSpy finished(&player, &media::MediaPlayer::finished);
 
         QCOMPARE(player.playFile(first), QString());
         // The first item is on its way: its decoder has been asked to open it.
-        QTRY_VERIFY_WITH_TIMEOUT(threads() > idle, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(mediaThreads() > 0, 10000);
         if (second.isEmpty()) {
             player.close();
         } else {
@@ -104,7 +113,7 @@ private slots:
             player.close();
         }
         QVERIFY(!player.isOpen());
-        QTRY_VERIFY_WITH_TIMEOUT(threads() <= idle, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mediaThreads(), 0, 10000);
         QVERIFY2(failed.isEmpty(),
                  failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
         QCOMPARE(finished.size(), second.endsWith(QLatin1String(".wav")) ? 1 : 0);

@@ -7,6 +7,7 @@
 #include "Catalogue.h"
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
+#include "PlayerOnPanel.h"
 #include "VideoPanel.h"
 #include "WindowHelpers.h"
 
@@ -112,12 +113,9 @@ private slots:
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         std::uniform_int_distribution<int> anyVideo(0, kExerciseCount - 1);
 
-        media::VideoPanel panel;
-        panel.resize(201, 193);
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        media::MediaPlayer player;
-        player.setDisplay(&panel);
+        PlayerOnPanel onPanel;
+        QVERIFY(onPanel.exposed());
+        auto &[panel, player] = onPanel;
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
         int painted = 0;
         connect(&panel, &media::VideoPanel::framePainted, this, [&] { ++painted; });

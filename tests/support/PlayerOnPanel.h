@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MediaPlayer.h"
+#include "VideoPanel.h"
+
+#include <QtTest>
+
+// The media layer as the window uses it: a shown panel of the window's video size
+// and a player drawing into it. The panel outlives the player.
+struct PlayerOnPanel {
+    pausewell::media::VideoPanel panel;
+    pausewell::media::MediaPlayer player;
+
+    PlayerOnPanel() {
+        panel.resize(201, 193);
+        panel.show();
+        player.setDisplay(&panel);
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&panel); }
+};
