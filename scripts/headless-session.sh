@@ -17,8 +17,8 @@ start_headless_session() {
         start_display_and_window_manager && break
         [ "$attempt" = 3 ] && return 1
         echo "headless session: starting again" >&2
-        [ -n "${HEADLESS_WM_PID:-}" ] && kill "$HEADLESS_WM_PID" 2>/dev/null
-        [ -n "${HEADLESS_XVFB_PID:-}" ] && kill "$HEADLESS_XVFB_PID" 2>/dev/null
+        if [ -n "${HEADLESS_WM_PID:-}" ]; then kill "$HEADLESS_WM_PID" 2>/dev/null || true; fi
+        if [ -n "${HEADLESS_XVFB_PID:-}" ]; then kill "$HEADLESS_XVFB_PID" 2>/dev/null || true; fi
         wait 2>/dev/null
     done
 
@@ -97,8 +97,8 @@ start_window_manager() {
 
 stop_headless_session() {
     pulseaudio --kill >/dev/null 2>&1 || true
-    [ -n "${HEADLESS_WM_PID:-}" ] && kill "$HEADLESS_WM_PID" 2>/dev/null
-    [ -n "${HEADLESS_XVFB_PID:-}" ] && kill "$HEADLESS_XVFB_PID" 2>/dev/null
+    if [ -n "${HEADLESS_WM_PID:-}" ]; then kill "$HEADLESS_WM_PID" 2>/dev/null || true; fi
+    if [ -n "${HEADLESS_XVFB_PID:-}" ]; then kill "$HEADLESS_XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null
     [ -n "${HEADLESS_DIR:-}" ] && rm -rf "$HEADLESS_DIR"
     HEADLESS_WM_PID='' HEADLESS_XVFB_PID='' HEADLESS_DIR=''
