@@ -72,7 +72,7 @@ e2e_cleanup() {
 # own, the test starts a private one.
 e2e_ensure_session() {
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1 && pactl info >/dev/null 2>&1 &&
-        pactl list short sinks 2>/dev/null | grep -q nullsink; then
+        pactl list short sinks 2>/dev/null | grep nullsink >/dev/null; then
         return 0
     fi
     note "no display with a null sink here: starting a private headless session"
@@ -207,7 +207,7 @@ client_list() {
     done
 }
 
-in_client_list() { client_list | grep -qx "$1"; }
+in_client_list() { client_list | grep -x "$1" >/dev/null; }
 not_in_client_list() { ! in_client_list "$1"; }
 
 window_title() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }

@@ -155,7 +155,8 @@ poll "$E2E_TIMEOUT" process_ended "$AUTOSTART_PID" || fail "the autostarted copy
 # session's autostart (dex -a, dry run: it only lists) then leaves it out.
 config_home="$E2E_DIR/config"
 mkdir -p "$config_home/autostart"
-dex_lists_it() { XDG_CONFIG_HOME="$config_home" dex -a -d 2>&1 | grep -q 'Executing command: pausewell$'; }
+# grep reads the whole list: -q could stop early, and dex, cut off, would fail the pipe.
+dex_lists_it() { XDG_CONFIG_HOME="$config_home" dex -a -d 2>&1 | grep 'Executing command: pausewell$' >/dev/null; }
 dex_lists_it || fail "a session's autostart does not list pausewell: $(XDG_CONFIG_HOME="$config_home" dex -a -d 2>&1)"
 printf '[Desktop Entry]\nHidden=true\n' >"$config_home/autostart/$APP_ID.desktop"
 dex_lists_it && fail "the per-user override with Hidden=true does not switch autostart off"
