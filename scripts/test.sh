@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks the formatting of the C++ sources and lints the shell scripts, then
-# builds and runs every test headless: on a private X display with a window manager
-# and a null audio sink, first in a normal build, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the window tests of the normal build once more
-# under mutter (GNOME's window manager), which treats windows differently.
+# builds and runs every test headless: on a private X display with a window
+# manager (openbox unless PAUSEWELL_TEST_WM names another) and a null audio sink,
+# first in a normal build, then under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Then the normal build's window tests (ctest label wm) run once more under mutter
+# (GNOME's window manager), and its focus tests (label focus) under fluxbox and
+# under icewm: each of these treats windows differently.
 #
 # Every option the tests rely on is set here, whatever an earlier configure (such
 # as scripts/run.sh's, which leaves the tests out) put in the cache.
@@ -70,4 +72,12 @@ echo "== Window tests (normal build, mutter)"
 stop_headless_session
 PAUSEWELL_TEST_WM=mutter start_headless_session
 PAUSEWELL_SANITIZED='' ctest_run --test-dir build -L wm || status=1
+
+# Both focus a window as it maps, even one whose user time of 0 asks them not to.
+for wm in fluxbox icewm; do
+    echo "== Focus tests (normal build, $wm)"
+    stop_headless_session
+    PAUSEWELL_TEST_WM=$wm start_headless_session
+    PAUSEWELL_SANITIZED='' ctest_run --test-dir build -L focus || status=1
+done
 exit $status
