@@ -3,10 +3,15 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace pausewell::platform;
@@ -14,6 +19,9 @@ using namespace pausewell::platform;
 namespace {
 
 const QString kProgram = QStringLiteral(PAUSEWELL_BIN_DIR "/pausewell");
+
+// Where the program keeps its lock and socket when $XDG_RUNTIME_DIR is of no use.
+QString fallbackDir() { return QStringLiteral("/tmp/pausewell-%1").arg(::getuid()); }
 
 // Connects a raw client that sends `bytes` (possibly nothing) and stays open.
 int rawClient(const QString &endpoint, const QByteArray &bytes) {
@@ -57,12 +65,35 @@ QString describe(const QString &path) {
     if (S_ISLNK(st.st_mode))
         return QStringLiteral("link to ") + QFile::symLinkTarget(path);
     if (S_ISDIR(st.st_mode))
-        return QStringLiteral("folder holding ") +
+        return QStringLiteral("folder (mode %1) holding ").arg(st.st_mode & 07777, 0, 8) +
                QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(',');
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("unreadable file");
     return QStringLiteral("file: ") + QString::fromUtf8(file.readAll());
+}
+
+ino_t inodeAt(const QString &path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Something accepts connections at `path`.
+bool listensAt(const QString &path) {
+    const int fd = rawClient(path, QByteArray());
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
+
+// Some process holds the lock file at `path`.
+bool lockHeld(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 } // namespace
@@ -71,17 +102,26 @@ class TestInstance : public QObject {
     Q_OBJECT
     QTemporaryDir runtime;
     QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    bool fallbackExisted = true;
 
-    QProcess *launch() {
+    // The program with $XDG_RUNTIME_DIR set to `runtimeDir` (unset when null),
+    // started in `cwd` when one is given.
+    QProcess *launch(const QString &runtimeDir, const QString &cwd = {}) {
         auto *p = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (runtimeDir.isNull())
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!cwd.isEmpty())
+            p->setWorkingDirectory(cwd);
         p->start(kProgram, {});
         return p;
     }
+    QProcess *launch() { return launch(runtime.path()); }
 
     // The running copy is up once it listens for activation requests.
     bool waitUntilListening() {
@@ -95,8 +135,22 @@ private slots:
         QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        fallbackExisted = QFileInfo::exists(fallbackDir());
     }
-    void cleanupTestCase() { qputenv("XDG_RUNTIME_DIR", savedRuntime); }
+    void cleanupTestCase() {
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        // The fallback folder our copies made goes, unless a copy started meanwhile holds its lock.
+        if (fallbackExisted)
+            return;
+        const QByteArray lock =
+            QFile::encodeName(fallbackDir() + QStringLiteral("/PauseWELL.lock"));
+        const int fd = ::open(lock.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(lock.constData());
+        if (fd >= 0)
+            ::close(fd);
+        ::rmdir(QFile::encodeName(fallbackDir()).constData()); // only if nothing else is in it
+    }
 
     // The program's two spellings of its name reach the same socket.
     void endpointIgnoresCase() {
@@ -119,10 +173,26 @@ private slots:
         // However the first copy ends, the name is free for the next one.
         ::kill(pid_t(first->processId()), SIGKILL);
         QVERIFY(first->waitForFinished(5000));
+        // The killed copy's socket is still there. A second name for it keeps its
+        // inode from going to a new file, so a socket made anew is told by its inode.
+        const QString endpoint = activationEndpoint(QStringLiteral("PauseWELL"));
+        const QString pinned = runtime.path() + QStringLiteral("/stale-socket");
+        const ino_t stale = inodeAt(endpoint);
+        QVERIFY(stale != 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(endpoint).constData(), QFile::encodeName(pinned).constData()),
+            0);
+        const auto unpin = qScopeGuard([&] { QFile::remove(pinned); });
         QProcess *third = launch();
         QVERIFY(third->waitForStarted());
         QVERIFY(!third->waitForFinished(1500)); // runs, does not hand over
-        QVERIFY(waitUntilListening());          // and took over the stale socket
+        // and took over the stale socket: a new one in its place, listening.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const ino_t now = inodeAt(endpoint);
+                return now != 0 && now != stale && listensAt(endpoint);
+            },
+            20000));
 
         // Termination by the session (logoff, kill) is a clean end with code 0.
         third->terminate();
@@ -284,11 +354,133 @@ private slots:
         QVERIFY(QFile::remove(endpoint));
     }
 
+    // A copy too busy to take the request (its event loop does not run, so the
+    // connection waits in the backlog) does not hold up a later launch, which ends
+    // within the sender's documented second or so with the request delivered. The
+    // bound is generous: a sender that waits for the busy copy takes its 10 s.
     void senderDoesNotWaitForABusyCopy() {
-        // A listener whose thread never runs its event loop: the request still goes out at once.
-        ActivationListener listener;
-        QVERIFY(listener.listen(QStringLiteral("PauseWELL")));
-        QVERIFY(sendActivationRequest(QStringLiteral("PauseWELL"), 800));
+        const QString endpoint = activationEndpoint(QStringLiteral("PauseWELL"));
+        const int server = boundSocket(endpoint, true);
+        QVERIFY(server >= 0);
+        int release[2];
+        QCOMPARE(::pipe2(release, O_CLOEXEC), 0);
+        // Busy for 10 s unless released, then gone: a sender that waits is late, not stuck.
+        std::atomic<bool> gaveUp = false;
+        std::thread busy([&] {
+            pollfd p{release[0], POLLIN, 0};
+            if (::poll(&p, 1, 10000) == 0) {
+                gaveUp = true;
+                ::close(server);
+            }
+        });
+        const auto cleanup = qScopeGuard([&] {
+            if (busy.joinable()) {
+                [[maybe_unused]] auto n = ::write(release[1], "x", 1);
+                busy.join();
+            }
+            ::close(release[0]);
+            ::close(release[1]);
+            if (!gaveUp)
+                ::close(server);
+            QFile::remove(endpoint);
+        });
+
+        QElapsedTimer clock;
+        clock.start();
+        const bool sent = sendActivationRequest(QStringLiteral("PauseWELL"));
+        const qint64 took = clock.elapsed();
+        [[maybe_unused]] auto n = ::write(release[1], "x", 1);
+        busy.join();
+        QVERIFY2(took < 5000, qPrintable(QStringLiteral("the sender took %1 ms").arg(took)));
+        QVERIFY(sent);
+
+        // The request waits for the copy to get to it.
+        const int client = ::accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+        QVERIFY(client >= 0);
+        char got[16] = {};
+        const ssize_t size = ::recv(client, got, sizeof got, MSG_DONTWAIT);
+        ::close(client);
+        QCOMPARE(QByteArray(got, size > 0 ? int(size) : 0), QByteArray("activate\n"));
+    }
+
+    // Where one copy keeps its lock and its socket, by what $XDG_RUNTIME_DIR names.
+    // Both always sit in the same folder, so the second launch finds the first copy
+    // and ends; a named folder that is not used is left exactly as it was, and one
+    // that does not exist is not made (Qt would make it if told to use it).
+    void runtimeFolder_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("used"); // false: the program's own fallback folder
+        QTest::newRow("private folder") << "private" << true;
+        QTest::newRow("folder that does not exist") << "missing" << false;
+        QTest::newRow("folder open to others (0755)") << "open" << false;
+        QTest::newRow("link to a private folder") << "link" << false;
+        QTest::newRow("another user's folder") << "foreign" << false;
+        QTest::newRow("relative path to a private folder") << "relative" << false;
+        QTest::newRow("unset") << "unset" << false;
+    }
+    void runtimeFolder() {
+        QFETCH(QString, kind);
+        QFETCH(bool, used);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString named = scratch.filePath(kind);
+        const QString target = scratch.filePath(QStringLiteral("target"));
+        QString variable = named;
+        if (kind == "private" || kind == "open" || kind == "foreign" || kind == "relative") {
+            QVERIFY(QDir().mkdir(named));
+            QCOMPARE(::chmod(QFile::encodeName(named).constData(), kind == "open" ? 0755 : 0700),
+                     0);
+        }
+        if (kind == "link") {
+            QVERIFY(QDir().mkdir(target));
+            QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0700), 0);
+            QVERIFY(QFile::link(target, named));
+        } else if (kind == "foreign") {
+            if (::getuid() != 0)
+                QSKIP("needs root to give a folder to another user");
+            QCOMPARE(::lchown(QFile::encodeName(named).constData(), 65534, 65534), 0);
+        } else if (kind == "relative") {
+            variable = kind; // launched from inside scratch
+        } else if (kind == "unset") {
+            variable = QString();
+        }
+
+        const QString folder = used ? named : fallbackDir();
+        const QString lock = folder + QStringLiteral("/PauseWELL.lock");
+        const QString endpoint = folder + QStringLiteral("/pausewell.activation");
+        if (!used && lockHeld(lock))
+            QSKIP("a copy of the program outside this test runs from the fallback folder");
+        const QString before = describe(named);
+        const QString targetBefore = describe(target);
+
+        QProcess *first = launch(variable, scratch.path());
+        // A row that fails must not leave its copy holding the fallback lock for the next.
+        const auto end = qScopeGuard([first] {
+            first->kill();
+            first->waitForFinished(5000);
+        });
+        QVERIFY(first->waitForStarted());
+        QVERIFY2(QTest::qWaitFor([&] { return listensAt(endpoint); }, 20000),
+                 qPrintable(QStringLiteral("the first copy does not listen in ") + folder));
+        QVERIFY2(lockHeld(lock), qPrintable(QStringLiteral("no lock held in ") + folder));
+
+        QProcess *second = launch(variable, scratch.path());
+        QVERIFY(second->waitForFinished(5000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+        if (!used) {
+            QCOMPARE(describe(named), before);
+            QCOMPARE(describe(target), targetBefore);
+        }
+
+        first->terminate();
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitCode(), 0);
+        if (!used) {
+            QCOMPARE(describe(named), before);
+            QCOMPARE(describe(target), targetBefore);
+        }
     }
 };
 

@@ -85,17 +85,38 @@ bool claimInstance() {
     return false;
 }
 
-QString privateRuntimeDir() {
-    const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
-    if (isPrivateDir(xdg))
-        return QString::fromLocal8Bit(xdg);
+namespace {
+
+// The one rule for where the lock and the socket live; privateRuntimeDir applies it once.
+QString chooseRuntimeDir() {
+    const QByteArray named = qgetenv("XDG_RUNTIME_DIR");
+    // A relative path would name another folder for each folder a launch starts in.
+    if (named.startsWith('/') && isPrivateDir(named))
+        return QString::fromLocal8Bit(named);
 
     // No usable runtime folder: make (or reuse) /tmp/pausewell-<uid>, but only
     // once it is proven to be ours and private; never a shared path on trust.
     const QByteArray fallback = QByteArray("/tmp/pausewell-") + QByteArray::number(::getuid());
     if (::mkdir(fallback.constData(), 0700) != 0 && errno != EEXIST)
         return {};
-    return isPrivateDir(fallback) ? QString::fromLocal8Bit(fallback) : QString();
+    if (!isPrivateDir(fallback))
+        return {};
+
+    // Qt creates a named runtime folder that is missing (0700, ours), and the next
+    // launch would take its lock in there while we hold ours here. Name our folder
+    // instead for the rest of this process: the named one is not ours to make.
+    struct stat st {};
+    if (!named.isEmpty() && ::lstat(named.constData(), &st) != 0 && errno == ENOENT)
+        qputenv("XDG_RUNTIME_DIR", fallback);
+    return QString::fromLocal8Bit(fallback);
+}
+
+} // namespace
+
+QString privateRuntimeDir() {
+    // Decided once: the lock and the socket must never end up in two folders.
+    static const QString dir = chooseRuntimeDir();
+    return dir;
 }
 
 LockResult acquireInstanceLock(const QString &name) {

@@ -29,8 +29,13 @@ bool claimInstance();
 
 // The pieces, each usable on its own.
 
-// The user's private runtime folder ($XDG_RUNTIME_DIR, or a private folder of
-// our own when it is unset or unsafe). Empty when none can be had.
+// The user's private runtime folder, which holds both the lock and the socket:
+// $XDG_RUNTIME_DIR when it is an absolute path to a folder of ours, not a link,
+// closed to others; otherwise a private folder of our own. Empty when none can be
+// had. Chosen on first use (main's claimInstance, before any other thread runs)
+// and kept for the life of the process. When $XDG_RUNTIME_DIR names a folder that
+// does not exist, it is pointed at the chosen folder from then on: nothing in this
+// process may create the named one (Qt would), or the next launch would choose it.
 QString privateRuntimeDir();
 
 // A per-user lock that the kernel drops when the process ends, however it ends.
