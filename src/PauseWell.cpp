@@ -11,15 +11,29 @@
 #ifndef PAUSEWELL_TIME_DIVISOR
 #define PAUSEWELL_TIME_DIVISOR 1
 #endif
+// A test build may also set a duration on its own, in ms; 0 leaves it to the divisor.
+#ifndef PAUSEWELL_POSITION_MS
+#define PAUSEWELL_POSITION_MS 0
+#endif
+#ifndef PAUSEWELL_PAUSE_MS
+#define PAUSEWELL_PAUSE_MS 0
+#endif
+#ifndef PAUSEWELL_PERIOD_MS
+#define PAUSEWELL_PERIOD_MS 0
+#endif
 
 namespace {
 
+constexpr int duration(int setMs, int standardMs) {
+    return setMs > 0 ? setMs : standardMs / PAUSEWELL_TIME_DIVISOR;
+}
+
 pausewell::Timings programTimings() {
-    // The test build of this file divides the durations; the product's divisor is 1.
-    constexpr int divisor = PAUSEWELL_TIME_DIVISOR;
+    // Test builds of this file shorten the durations; the product keeps the standard ones.
     const pausewell::Timings standard;
-    return {standard.positionMs / divisor, standard.reminderPauseMs / divisor,
-            standard.reminderPeriodMs / divisor};
+    return {duration(PAUSEWELL_POSITION_MS, standard.positionMs),
+            duration(PAUSEWELL_PAUSE_MS, standard.reminderPauseMs),
+            duration(PAUSEWELL_PERIOD_MS, standard.reminderPeriodMs)};
 }
 
 } // namespace

@@ -290,7 +290,7 @@ int runWithoutPlugins() {
     for (const ErrorBoxWatcher::Box &box : boxes.boxes)
         std::printf("box: %s: %s\n", qPrintable(box.title), qPrintable(box.text));
     std::printf("box at start: %d, window shown: %d, routine ended at %s: %d\n", boxAtStart, shown,
-                qPrintable(form.ui.StaticText1->text()),
+                qPrintable(parts(form).StaticText1->text()),
                 routineEnded && !ended.first().first().toBool());
     return 0;
 }

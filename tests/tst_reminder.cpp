@@ -30,6 +30,19 @@ bool iconicOnDesktop(QWidget &w) {
     return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("Iconic");
 }
 
+// Where the window's top-left corner is on the screen, as the X server has it
+// (what a person sees; Qt's own idea of it can lag behind a window manager).
+QPoint onScreen(QWidget &w) {
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w.winId())});
+    if (!xwininfo.waitForFinished(5000))
+        return {};
+    const QString out = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const QRegularExpression x(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)"));
+    const QRegularExpression y(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)"));
+    return {x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt()};
+}
+
 } // namespace
 
 class TestReminder : public WindowFixture {
@@ -51,15 +64,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 10000); // the tick's chime
         QVERIFY(started.last().first().toString().endsWith(QStringLiteral("tada.wav")));
         QCOMPARE(shown.size(), 0); // the pause comes first
-        QVERIFY(form.ui.cxButton3->isVisible());
+        QVERIFY(parts(form).cxButton3->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, 10000);
-        QVERIFY(form.ui.cxButton3->isHidden());
+        QVERIFY(parts(form).cxButton3->isHidden());
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
         QVERIFY(!form.isVisible());
         // The next tick brings it back, still in the routine layout.
         QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 10000);
-        QCOMPARE(form.ui.cxMemo1->width(), 189);
-        QVERIFY(form.ui.cxButton4->isHidden());
+        QCOMPARE(parts(form).cxMemo1->width(), 189);
+        QVERIFY(parts(form).cxButton4->isHidden());
         QVERIFY(boxes->boxes.isEmpty());
     }
 
@@ -86,7 +99,7 @@ private slots:
         form.Timer2Timer();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(started.size(), 2); // the show's, then the tick's from the beginning
-        QCOMPARE(form.pos(), corner());
+        QTRY_COMPARE(onScreen(form), corner());
         QVERIFY(!form.windowMinimised());
     }
 
@@ -106,7 +119,7 @@ private slots:
         QTRY_VERIFY(mapped(form) && !form.isMinimized());
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE(started.size(), 2); // the show's, then the tick's
-        QCOMPARE(form.pos(), corner());
+        QTRY_COMPARE(onScreen(form), corner());
         QVERIFY(!form.windowMinimised());
         QTest::qWait(300);
         QCOMPARE(started.size(), 2); // placed and chimed once
@@ -141,6 +154,63 @@ private slots:
         }
     }
 
+    // The hour shows the window after Remind (which left the focus on Remind): the
+    // keyboard stays with the user's window, a key typed in the pause presses
+    // nothing, and a click there does what its button says, once.
+    void clickInTheReminderPause_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Remind: no routine, nothing open") << "Remind";
+        QTest::newRow("Start: the routine at once, once") << "Start";
+        QTest::newRow("Exit: the program ends") << "Exit";
+    }
+    void clickInTheReminderPause() {
+        QFETCH(QString, button);
+        constexpr int kPause = 1500, kPosition = 400;
+        TPauseWELLMainForm form(quickTimings(kPosition, kPause, 60000));
+        QSignalSpy shown(&form, &TPauseWELLMainForm::exerciseShown);
+        QSignalSpy ended(&form, &TPauseWELLMainForm::routineEnded);
+        QSignalSpy closed(&form, &TPauseWELLMainForm::closed);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto clickThroughWindow = [&form](QWidget *target) {
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                              target->mapTo(&form, target->rect().center()));
+        };
+        clickThroughWindow(parts(form).cxButton1);
+        QTRY_VERIFY(!mapped(form));
+
+        form.Timer2Timer();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+        QCOMPARE(form.focusWidget(), parts(form).cxButton2);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        QVERIFY(form.isVisible());
+
+        QWidget *target = button == QLatin1String("Remind")  ? parts(form).cxButton1
+                          : button == QLatin1String("Start") ? parts(form).cxButton3
+                                                             : parts(form).cxButton4;
+        clickThroughWindow(target);
+        // The click handed the window the keyboard, as any click on it does.
+        QVERIFY(!(form.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus));
+        if (button == QLatin1String("Start")) {
+            QCOMPARE(shown.size(), 1); // at once, not when the pause ends
+            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
+            QCOMPARE(shown.size(), kRoutinePositions);
+            QTest::qWait(kPause);
+            QCOMPARE(shown.size(), kRoutinePositions); // not started a second time
+        } else {
+            QTest::qWait(kPause + 500);
+            QCOMPARE(shown.size(), 0);
+            QCOMPARE(closed.size(), button == QLatin1String("Exit") ? 1 : 0);
+        }
+        if (button != QLatin1String("Exit")) {
+            QVERIFY(!form.isVisible());
+            QVERIFY(!form.MediaPlayer1->isOpen()); // nothing left playing or open
+        }
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     void missingChime_data() {
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<int>("expectedBoxes");
@@ -168,8 +238,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.pos(), corner());
         QTest::qWait(1000);
-        QCOMPARE(shown.size(), 0);               // no routine
-        QVERIFY(form.ui.cxButton3->isVisible()); // its layout as it was
+        QCOMPARE(shown.size(), 0);                   // no routine
+        QVERIFY(parts(form).cxButton3->isVisible()); // its layout as it was
         QCOMPARE(boxes->boxes.size(), expectedBoxes);
     }
 
@@ -220,21 +290,32 @@ private slots:
         }
     }
 
+    // A second launch while a routine runs waits for its end, then acts. The
+    // routine here ends early (its third video cannot open), so the window stays
+    // iconified and the request, handed back, is seen restoring it.
     void activationDuringARoutineActsAfterIt() {
-        TPauseWELLMainForm form(quickTimings(400));
+        const std::uint32_t seed =
+            findSeed([](const QList<int> &d) { return d[2] != d[0] && d[2] != d[1]; });
+        media.remove(videoFile(drawsFor(seed)[2]));
+        TPauseWELLMainForm form(quickTimings(600));
         QSignalSpy ended(&form, &TPauseWELLMainForm::routineEnded);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.draw().seed(seed);
         form.cxButton3Click();
         form.setWindowState(Qt::WindowMinimized); // iconified mid-routine from the task bar
         QTRY_VERIFY(form.isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(iconicOnDesktop(form), 10000);
+        QSignalSpy started(form.MediaPlayer1, &media::MediaPlayer::started);
         QVERIFY(platform::sendActivationRequest(QStringLiteral("PauseWELL")));
         QTest::qWait(300);
         QVERIFY(form.isMinimized()); // held while the routine runs
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
-        // The routine hid the window, so the request, handled now, leaves it hidden.
-        QTest::qWait(300);
-        QVERIFY(!form.isVisible());
+        QCOMPARE(ended.first().first().toBool(), false);
+        QTRY_VERIFY(!form.isMinimized()); // the kept request restores it now
+        QVERIFY(form.isVisible());
+        QTRY_VERIFY(started.size() >= 1);
+        QVERIFY(started.last().first().toString().endsWith(QStringLiteral("tada.wav")));
     }
 
     void destroyedWindowIgnoresRequests() {

@@ -27,9 +27,9 @@ class TestRoutine : public WindowFixture {
                          [&form, &log](int pos, int index) {
                              log << Shown{pos,
                                           index,
-                                          form.ui.StaticText1->text(),
-                                          form.ui.cxLabel1->text(),
-                                          form.ui.cxMemo1->toPlainText(),
+                                          parts(form).StaticText1->text(),
+                                          parts(form).cxLabel1->text(),
+                                          parts(form).cxMemo1->toPlainText(),
                                           form.isVisible()};
                          });
     }
@@ -64,15 +64,15 @@ private slots:
         QSignalSpy started(form.MediaPlayer1, &media::MediaPlayer::started);
         QSignalSpy ended(&form, &TPauseWELLMainForm::routineEnded);
 
-        QTest::mouseClick(form.ui.cxButton3, Qt::LeftButton);
+        QTest::mouseClick(parts(form).cxButton3, Qt::LeftButton);
         // The routine layout: commands gone, text narrowed, the video panel uncovered.
-        for (QWidget *gone :
-             {static_cast<QWidget *>(form.ui.cxButton4), static_cast<QWidget *>(form.ui.cxButton1),
-              static_cast<QWidget *>(form.ui.cxButton3),
-              static_cast<QWidget *>(form.ui.cxHyperLinkEdit1)})
+        for (QWidget *gone : {static_cast<QWidget *>(parts(form).cxButton4),
+                              static_cast<QWidget *>(parts(form).cxButton1),
+                              static_cast<QWidget *>(parts(form).cxButton3),
+                              static_cast<QWidget *>(parts(form).cxHyperLinkEdit1)})
             QVERIFY(!gone->isVisible());
-        QCOMPARE(form.ui.cxMemo1->geometry(), QRect(12, 56, 189, 153));
-        QCOMPARE(form.focusWidget(), form.ui.cxButton2);
+        QCOMPARE(parts(form).cxMemo1->geometry(), QRect(12, 56, 189, 153));
+        QCOMPARE(form.focusWidget(), parts(form).cxButton2);
         QVERIFY(form.routineRunning());
 
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 30000);
@@ -96,11 +96,11 @@ private slots:
         // Minimised and hidden, still in the routine layout with the last texts.
         QVERIFY(!form.isVisible());
         QVERIFY(form.windowMinimised());
-        QCOMPARE(form.ui.StaticText1->text(), QStringLiteral("6/6"));
-        QCOMPARE(form.ui.cxLabel1->text(),
+        QCOMPARE(parts(form).StaticText1->text(), QStringLiteral("6/6"));
+        QCOMPARE(parts(form).cxLabel1->text(),
                  labelDisplayText(toQString(exercise(draws.last()).title)));
-        QCOMPARE(form.ui.cxMemo1->width(), 189);
-        QVERIFY(form.ui.cxButton3->isHidden());
+        QCOMPARE(parts(form).cxMemo1->width(), 189);
+        QVERIFY(parts(form).cxButton3->isHidden());
         QVERIFY(!form.routineRunning());
         QVERIFY(boxes->boxes.isEmpty());
     }
@@ -112,9 +112,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.draw().seed(seed);
         form.cxButton3Click();
-        QCOMPARE(form.ui.cxLabel1->text(), QStringLiteral("Elbow & Finger Extension,"));
+        QCOMPARE(parts(form).cxLabel1->text(), QStringLiteral("Elbow & Finger Extension,"));
         // The label sized itself to the longer text.
-        QVERIFY(form.ui.cxLabel1->width() > 106);
+        QVERIFY(parts(form).cxLabel1->width() > 106);
     }
 
     void drawIsUniform() {
@@ -163,9 +163,9 @@ private slots:
         bool visibleAtBox = false, mediaOpenAtBox = true;
         ErrorBoxWatcher &watcher = *boxes;
         watcher.setOnBox([&](const ErrorBoxWatcher::Box &) {
-            counterAtBox = form.ui.StaticText1->text();
-            headingAtBox = form.ui.cxLabel1->text();
-            textAtBox = form.ui.cxMemo1->toPlainText();
+            counterAtBox = parts(form).StaticText1->text();
+            headingAtBox = parts(form).cxLabel1->text();
+            textAtBox = parts(form).cxMemo1->toPlainText();
             visibleAtBox = form.isVisible();
             mediaOpenAtBox = form.MediaPlayer1->isOpen();
         });
@@ -184,12 +184,12 @@ private slots:
         QVERIFY(!mediaOpenAtBox);
 
         // No further positions, no hide: the window stays up in the routine layout.
-        QTest::qWait(form.timings().positionMs + 500);
+        QTest::qWait(quickTimings().positionMs + 500);
         QCOMPARE(log.size(), 3);
         QVERIFY(form.isVisible());
         QVERIFY(!form.windowMinimised());
-        QCOMPARE(form.ui.StaticText1->text(), QStringLiteral("3/6"));
-        QVERIFY(form.ui.cxButton3->isHidden());
+        QCOMPARE(parts(form).StaticText1->text(), QStringLiteral("3/6"));
+        QVERIFY(parts(form).cxButton3->isHidden());
         QCOMPARE(watcher.boxes.size(), 1);
     }
 
@@ -215,13 +215,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.draw().seed(7);
         form.cxButton3Click();
-        auto *panel = form.ui.Panel1;
+        auto *panel = parts(form).Panel1;
         QTRY_VERIFY_WITH_TIMEOUT(panel->hasFrame(), 10000);
         QImage first;
         QTRY_VERIFY_WITH_TIMEOUT(colourCount(first = panel->grab().toImage()) >= 8, 10000);
         // Same position a moment later: the picture has moved on.
         QTRY_VERIFY_WITH_TIMEOUT(panel->grab().toImage() != first, 10000);
-        QCOMPARE(form.ui.StaticText1->text(), QStringLiteral("1/6"));
+        QCOMPARE(parts(form).StaticText1->text(), QStringLiteral("1/6"));
         // What the window shows on screen is the same picture.
         const QImage onScreen =
             form.grab(QRect(panel->mapTo(&form, QPoint(0, 0)), panel->size())).toImage();
@@ -238,14 +238,14 @@ private slots:
         QSignalSpy ended(&form, &TPauseWELLMainForm::routineEnded);
         QSignalSpy started(form.MediaPlayer1, &media::MediaPlayer::started);
 
-        QTest::mouseClick(form.ui.cxButton3, Qt::LeftButton);
+        QTest::mouseClick(parts(form).cxButton3, Qt::LeftButton);
         QTRY_COMPARE(log.size(), 2);
         // A tick and a second launch arrive while the routine runs: nothing happens yet.
         form.Timer2Timer();
         form.Timer2Timer(); // at most one tick is kept
         form.ActivationRequest();
         QCOMPARE(started.size(), 2);
-        QTest::mouseClick(form.ui.cxButton3, Qt::LeftButton); // hidden; and cannot restart it
+        QTest::mouseClick(parts(form).cxButton3, Qt::LeftButton); // hidden; and cannot restart it
         form.cxButton3Click();
         QCOMPARE(log.size(), 2);
 
@@ -266,15 +266,25 @@ private slots:
         QCOMPARE(log.size(), 12); // one kept tick, one extra routine
     }
 
+    // Closing the window mid-routine ends the program: the routine stops there,
+    // nothing more is shown or played.
     void closeDuringRoutineEndsAtOnce() {
-        TPauseWELLMainForm form(quickTimings(60000));
+        constexpr int kPosition = 300;
+        TPauseWELLMainForm form(quickTimings(kPosition));
         QSignalSpy closed(&form, &TPauseWELLMainForm::closed);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.cxButton3Click();
         QVERIFY(form.routineRunning());
+        QSignalSpy shown(&form, &TPauseWELLMainForm::exerciseShown);
+        QSignalSpy started(form.MediaPlayer1, &media::MediaPlayer::started);
         form.close();
         QCOMPARE(closed.size(), 1);
+        QVERIFY(!form.routineRunning());
+        QVERIFY(!form.MediaPlayer1->isOpen());
+        QTest::qWait(3 * kPosition);
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(started.size(), 0);
     }
 };
 

@@ -30,6 +30,25 @@ private slots:
         QCOMPARE(cornerPosition(screen, QSize(449, 250)), expected);
     }
 
+    // The corner rule first, then up or left only as far as the panels require.
+    void placementBesidePanels_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("no panel") << QRect(0, 0, 1024, 768) << QPoint(555, 478);
+        QTest::newRow("work area unknown") << QRect() << QPoint(555, 478);
+        QTest::newRow("48 px bottom panel") << QRect(0, 0, 1024, 720) << QPoint(555, 470);
+        QTest::newRow("panel within the margin") << QRect(0, 0, 1024, 738) << QPoint(555, 478);
+        QTest::newRow("48 px right panel") << QRect(0, 0, 976, 768) << QPoint(527, 478);
+        QTest::newRow("panels right and bottom") << QRect(0, 0, 964, 700) << QPoint(515, 450);
+        QTest::newRow("top and left panels change nothing")
+            << QRect(60, 48, 964, 720) << QPoint(555, 478);
+    }
+    void placementBesidePanels() {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(windowPosition(QRect(0, 0, 1024, 768), available, QSize(449, 250)), expected);
+    }
+
     void errorText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");

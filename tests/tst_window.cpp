@@ -3,6 +3,7 @@
 #include "PauseWellMain.h"
 #include "Placement.h"
 #include "VideoPanel.h"
+#include "WindowHelpers.h"
 
 #include "WindowFixture.h"
 
@@ -65,14 +66,14 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowStaysOnTopHint);
         // No tool-window or skip-taskbar flag: the window carries the task-bar entry.
         QCOMPARE(form.windowType(), Qt::Window);
-        QCOMPARE(form.ui.cxLabel1->text(), QStringLiteral("PAUSE WELL"));
-        QCOMPARE(form.ui.cxLabel1->pos(), QPoint(16, 33));
-        QCOMPARE(form.ui.StaticText1->text(), QString());
-        QCOMPARE(form.ui.cxLabel1->font().pixelSize(), 16);
-        QCOMPARE(form.ui.cxMemo1->font().pixelSize(), 13);
+        QCOMPARE(parts(form).cxLabel1->text(), QStringLiteral("PAUSE WELL"));
+        QCOMPARE(parts(form).cxLabel1->pos(), QPoint(16, 33));
+        QCOMPARE(parts(form).StaticText1->text(), QString());
+        QCOMPARE(parts(form).cxLabel1->font().pixelSize(), 16);
+        QCOMPARE(parts(form).cxMemo1->font().pixelSize(), 13);
         QCOMPARE(form.font().pixelSize(), 11);
-        QVERIFY(form.ui.cxMemo1->isReadOnly());
-        const QStringList lines = form.ui.cxMemo1->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY(parts(form).cxMemo1->isReadOnly());
+        const QStringList lines = parts(form).cxMemo1->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(
             lines.first(),
@@ -82,8 +83,8 @@ private slots:
             QVERIFY2(lines[i].endsWith(QLatin1Char(' ')) &&
                          !lines[i].endsWith(QStringLiteral("  ")),
                      qPrintable(lines[i]));
-        QVERIFY(form.ui.cxHyperLinkEdit1->text().startsWith(QStringLiteral("http")));
-        QVERIFY(!form.ui.cxHyperLinkEdit1->isReadOnly());
+        QVERIFY(parts(form).cxHyperLinkEdit1->text().startsWith(QStringLiteral("http")));
+        QVERIFY(!parts(form).cxHyperLinkEdit1->isReadOnly());
     }
 
     void playIsCoveredAndInert() {
@@ -94,10 +95,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTRY_COMPARE(started.size(), 1);
         // Nothing of the Play button can be seen: the memo and the panel lie over it.
-        QPushButton *play = form.ui.cxButton2;
-        const QRect onPanel(play->mapTo(form.ui.suiPanel1, QPoint(0, 0)), play->size());
+        QPushButton *play = parts(form).cxButton2;
+        const QRect onPanel(play->mapTo(parts(form).suiPanel1, QPoint(0, 0)), play->size());
         for (QPoint p : {onPanel.topLeft(), onPanel.center(), onPanel.bottomRight()})
-            QVERIFY(form.ui.suiPanel1->childAt(p) != play);
+            QVERIFY(parts(form).suiPanel1->childAt(p) != play);
         // It holds the focus, and the keyboard gets nothing out of it.
         QCOMPARE(QApplication::focusWidget(), play);
         QSignalSpy clicked(play, &QPushButton::clicked);
@@ -106,8 +107,8 @@ private slots:
         QCOMPARE(clicked.size(), 1); // Space clicks it ...
         QVERIFY(form.isVisible());   // ... and the click does nothing
         QCOMPARE(started.size(), 1);
-        QVERIFY(form.ui.cxButton3->isVisible());
-        QCOMPARE(form.ui.cxMemo1->width(), 413);
+        QVERIFY(parts(form).cxButton3->isVisible());
+        QCOMPARE(parts(form).cxMemo1->width(), 413);
     }
 
     void showPlacesAndChimes() {
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.move(10, 10); // wherever it is, the next show puts it back in the corner
 
-        QTest::mouseClick(form.ui.cxButton1, Qt::LeftButton);
+        QTest::mouseClick(parts(form).cxButton1, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QVERIFY(form.windowMinimised());
         QTRY_VERIFY(!form.windowHandle() || !form.windowHandle()->isVisible());
@@ -164,7 +165,7 @@ private slots:
         QSignalSpy closed(&form, &TPauseWELLMainForm::closed);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(form.ui.cxButton4, Qt::LeftButton);
+        QTest::mouseClick(parts(form).cxButton4, Qt::LeftButton);
         QCOMPARE(closed.size(), 1);
         QVERIFY(!form.isVisible());
     }

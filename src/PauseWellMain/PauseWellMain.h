@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ExerciseDraw.h"
-#include "HeldEvents.h"
+#include "DesktopWindow.h"
+#include "Reminder.h"
 #include "SingleInstance.h"
+#include "Timings.h"
 #include "ui_PauseWellMain.h"
 
 #include <QTimer>
-#include <QWidget>
 
 namespace pausewell {
 
@@ -14,27 +14,18 @@ namespace media {
 class MediaPlayer;
 }
 
-// The program's durations. The standard values are the product's; tests run the
-// same window with shorter ones.
-struct Timings {
-    int positionMs = 28000;     // one exercise, from the start of its video
-    int reminderPauseMs = 2000; // chime to routine, on the hourly reminder
-    int reminderPeriodMs = 3600000;
-};
-
-inline constexpr int kRoutinePositions = 6;
 inline constexpr int kRoutineTextWidth = 189;
 
-// The one window: its event handlers carry the whole behaviour.
-class TPauseWELLMainForm : public QWidget {
+// The one window. The routine and the hourly reminder run in the core
+// (Reminder); the window's event handlers forward to it and show its state.
+class TPauseWELLMainForm : public platform::DesktopWindow {
     Q_OBJECT
 public:
     explicit TPauseWELLMainForm(const Timings &timings = {}, QWidget *parent = nullptr);
     ~TPauseWELLMainForm() override;
 
-    const Timings &timings() const { return m_timings; }
-    ExerciseDraw &draw() { return m_draw; }
-    bool routineRunning() const { return m_position > 0; }
+    ExerciseDraw &draw() { return m_reminder.routine().draw(); }
+    bool routineRunning() const { return m_reminder.state() == Reminder::State::Routine; }
     // Minimised: iconified on the desktop, or put away (hidden) by Remind or a routine.
     bool windowMinimised() const;
 
@@ -50,9 +41,8 @@ public:
     void Timer2Timer();       // the hourly reminder
     void ActivationRequest(); // a second launch asked for this copy
 
-    Ui::PauseWELLMainForm ui;
     media::MediaPlayer *MediaPlayer1 = nullptr;
-    QTimer *Timer2 = nullptr;
+    QTimer *Timer2 = nullptr; // the core's hour
 
 signals:
     // The user or the desktop closed the window: the program ends.
@@ -72,29 +62,20 @@ private:
     enum class MediaUse { None, Chime, ReminderChime, RoutineVideo };
 
     void putAway();
+    void placeInCorner();
     void sighted();
-    bool showWithoutFocus();
-    void shownAfterWithdrawal();
     bool playMedia(const QString &relativeName, MediaUse use);
-    void nextPosition();
-    void endRoutine(bool completed);
-    void endHeldPhase();
+    void showPosition(int position, int index);
+    void routineFinished(bool completed);
     void reportError(const QString &message);
     void onMediaFailed(const QString &message);
 
-    Timings m_timings;
+    Ui::PauseWELLMainForm m_ui;
+    Reminder m_reminder;
     platform::ActivationListener m_activation;
-    ExerciseDraw m_draw;
-    HeldEvents m_held;
-    QTimer m_pause;       // the reminder's wait before its routine
-    QTimer m_exercise;    // one routine position
-    QTimer m_awaitLimit;  // how long the tick waits for a withdrawn window's normal state
-    QTimer m_releasePoll; // until the window manager lets the withdrawn window go
-    int m_position = 0;   // routine position on screen, 0 when no routine runs
     MediaUse m_mediaUse = MediaUse::None;
     bool m_shown = false; // FormShow ran since the window last went out of sight
     bool m_minimisedAway = false;
-    bool m_awaitingNormal = false; // the tick waits for Qt to report the withdrawn window normal
 };
 
 } // namespace pausewell

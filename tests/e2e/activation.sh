@@ -77,7 +77,5 @@ _came_back() { ! is_unmapped "$WIN" || heard_since "$QUIET_AT"; }
 ok "window stays unmapped and silent"
 
 kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_RC" -eq 0 ] || fail "SIGTERM ended the first copy with code $EXIT_RC"
+end_with_sigterm "$pid" "to the first copy"
 ok "first copy ends with code 0 on SIGTERM"

@@ -30,9 +30,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after Remind"
 [ -n "$(map_state "$WIN")" ] || fail "window $WIN was destroyed after Remind"
 ok "still running while hidden (window kept, unmapped)"
 
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_RC" -eq 0 ] || fail "SIGTERM while hidden ended it with code $EXIT_RC"
+end_with_sigterm "$pid" "while hidden"
 ok "SIGTERM while hidden ends it with code 0"
 
 # -- Exit

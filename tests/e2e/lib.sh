@@ -100,6 +100,24 @@ e2e_init() {
     note "program $E2E_BIN, display $DISPLAY, runtime $XDG_RUNTIME_DIR"
 }
 
+# require_faketime: FAKETIME_LIB is the library the faketime command preloads.
+# Tests load it directly (LD_PRELOAD="$FAKETIME_LIB" FAKETIME="+0 x$SPEED") so that
+# the pid they hold is the program's own (the command forks and waits).
+require_faketime() {
+    FAKETIME_LIB=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
+    [ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (Debian package faketime)"
+    # A sanitizer build wants its runtime first among the libraries; faketime's goes first.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+}
+
+# end_with_sigterm PID [WHEN]: SIGTERM ends the program with code 0 (fails with
+# the code otherwise; WHEN says in which state, for the message).
+end_with_sigterm() {
+    kill -TERM "$1"
+    wait_exit "$1"
+    [ "$EXIT_RC" -eq 0 ] || fail "SIGTERM${2:+ $2} ended it with code $EXIT_RC"
+}
+
 # The chime has to be beside the binary for every test but the one that removes it.
 require_chime() {
     local chime
@@ -178,6 +196,14 @@ wait_for_main_window() {
     WIN=$E2E_FOUND
 }
 
+# window_on_screen PID: the program's main window is on screen, and WIN names it.
+# The hourly reminder shows the window as a fresh native window, so after an hour
+# WIN must be looked up again.
+window_on_screen() {
+    local w
+    w=$(main_window "$1") && is_on_screen "$w" && WIN=$w
+}
+
 # Sets DIALOG to the dialog of PID once it is mapped.
 wait_for_dialog() {
     E2E_FOUND=
@@ -230,7 +256,7 @@ click_at() {
 # screenshot NAME: the whole screen into $E2E_SHOTS/NAME.png, path in SHOT.
 screenshot() {
     SHOT="$E2E_SHOTS/$1.png"
-    import -window root "$SHOT" 2>/dev/null || fail "could not take a screenshot"
+    import -silent -window root "$SHOT" 2>/dev/null || fail "could not take a screenshot"
 }
 
 # crop FILE X Y W H OUT: a region of a screenshot, with the origin moved to its corner.
@@ -313,7 +339,7 @@ PANEL_WX=221 PANEL_WY=41 PANEL_W=201 PANEL_H=193
 COUNTER_WX=401 COUNTER_WY=5 COUNTER_W=36 COUNTER_H=14
 
 # grab X Y W H OUT: a region of the screen, straight into OUT (cheaper than a full shot).
-grab() { import -window root -crop "$3x$4+$1+$2" +repage "$5" 2>/dev/null; }
+grab() { import -silent -window root -crop "$3x$4+$1+$2" +repage "$5" 2>/dev/null; }
 
 # grab_window OUT: the window's rectangle in the corner, as it is on the screen now.
 grab_window() { grab "$MAIN_X" "$MAIN_Y" "$MAIN_W" "$MAIN_H" "$1"; }
@@ -475,6 +501,14 @@ routine_positions() {
         [ "${ROUTINE_SEEN[$sig]}" -ge 2 ] && n=$((n + 1))
     done
     echo "$n"
+}
+
+# routine_on_screen [OUT]: the window in the corner shows the routine's layout
+# (white body, no Start face); the grab is kept in OUT (default $E2E_DIR/layout.png).
+routine_on_screen() {
+    local shot=${1:-$E2E_DIR/layout.png}
+    grab_window "$shot" && [ "$(pixel "$shot" 440 100)" = "255 255 255" ] &&
+        [ "$(count_pixels "$shot" 22 214 54 18 "r==g && g==b && r>=225 && r<=250")" -eq 0 ]
 }
 
 # Routine layout in a window grab: the Start, Remind and Exit faces are gone (the

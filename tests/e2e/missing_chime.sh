@@ -57,7 +57,5 @@ ok "then the main window is mapped at ($MAIN_X,$MAIN_Y), ${MAIN_W}x$MAIN_H"
 screenshot missing-chime-after
 note "screenshot $SHOT"
 
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_RC" -eq 0 ] || fail "SIGTERM ended it with code $EXIT_RC"
+end_with_sigterm "$pid"
 ok "SIGTERM ends it with code 0"

@@ -13,12 +13,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 require_chime
-# The library the faketime command preloads, loaded here directly so that the
-# pid we hold is the program's own (the command forks and waits).
-FAKETIME_LIB=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
-[ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (Debian package faketime)"
-# A sanitizer build wants its runtime first among the libraries; faketime's goes first.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+require_faketime
 
 SPEED=120 PERIOD_S=3600
 
@@ -44,18 +39,14 @@ ok "Remind unmapped the window"
 
 # The hour, sped up, plus the usual margin.
 limit=$((PERIOD_S / SPEED + E2E_TIMEOUT))
-poll "$limit" is_on_screen "$WIN" || fail "the window did not come back within ${limit}s of Remind"
+poll "$limit" window_on_screen "$pid" || fail "the window did not come back within ${limit}s of Remind"
 note "window mapped again $(($(now_ms) - t0)) ms after Remind"
 at_corner "$WIN" || fail "the reminder showed the window at '$(window_geometry "$WIN")'"
 ok "the reminder brought the window back in the corner"
 
 # The routine starts by itself: its layout (no buttons) on screen.
 layout="$E2E_DIR/reminder-layout.png"
-_routine_on_screen() {
-    grab_window "$layout" && [ "$(pixel "$layout" 440 100)" = "255 255 255" ] &&
-        [ "$(count_pixels "$layout" 22 214 54 18 "r==g && g==b && r>=225 && r<=250")" -eq 0 ]
-}
-poll "$E2E_TIMEOUT" _routine_on_screen || fail "no routine on screen after the reminder (window '$(map_state "$WIN")')"
+poll "$E2E_TIMEOUT" routine_on_screen "$layout" || fail "no routine on screen after the reminder (window '$(map_state "$WIN")')"
 cp "$layout" "$E2E_SHOTS/$E2E_NAME-routine.png"
 check_routine_layout "$layout"
 ok "a routine started by itself"
@@ -67,7 +58,5 @@ note "sound after Remind: RMS/max $(sound_stats "$QUIET_AT") (not required, see 
 record_stop
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_RC" -eq 0 ] || fail "SIGTERM ended it with code $EXIT_RC"
+end_with_sigterm "$pid"
 ok "SIGTERM ends it with code 0"

@@ -11,10 +11,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 require_chime
-FAKETIME_LIB=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n 1)
-[ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (Debian package faketime)"
+require_faketime
 command -v xterm >/dev/null || fail "xterm is not installed (the typing target)"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 SPEED=120 PERIOD_S=3600
 
 # The typing target: a terminal in the top-left corner, clear of our window,
@@ -40,11 +38,10 @@ type_line() {
     xdotool type --delay 15 "line $LINES_TYPED of the user's typing" && xdotool key Return
 }
 
-_routine_on_screen() {
-    local shot="$E2E_DIR/focus-layout.png"
-    is_on_screen "$WIN" && grab_window "$shot" && [ "$(pixel "$shot" 440 100)" = "255 255 255" ] &&
-        [ "$(count_pixels "$shot" 22 214 54 18 "r==g && g==b && r>=225 && r<=250")" -eq 0 ]
-}
+_routine_on_screen() { window_on_screen "$pid" && routine_on_screen "$E2E_DIR/focus-layout.png"; }
+
+# The window's ICCCM input hint says it takes the keyboard.
+_takes_input() { xprop -id "$1" WM_HINTS 2>/dev/null | grep 'input focus: True' >/dev/null; }
 
 # spy_names WINDOW: an xprop -spy line on stdin names WINDOW (0x...) as the active
 # window. Only its first item is the window: xfwm4 writes the time of the change
@@ -68,6 +65,10 @@ run_case() {
     wait_painted
     poll "$E2E_TIMEOUT" is_active "$WIN" || fail "[$state] start-up did not give the window the focus (active: $(active_window))"
     ok "[$state] start-up: the window has the focus"
+    # Every window of ours the spy must not name before the click: the start-up
+    # one and the reminder's (a fresh native window), as a grep -x pattern.
+    local started_as
+    started_as=$(printf '0x%x' "$WIN")
 
     case $state in
     hidden)
@@ -108,18 +109,25 @@ run_case() {
     local ours before_click attempt
     ours=$(printf '0x%x' "$WIN")
     before_click=$(wc -l <"$spy")
+    local reminded_as="$started_as\\|$ours"
     _made_active() { tail -n +"$((before_click + 1))" "$spy" | spy_names "$ours"; }
     for attempt in 1 2 3; do
         if [ "$attempt" -gt 1 ]; then
             note "[$state] the window went before the click took effect: clicking on the next hour's reminder"
             focus_terminal
-            poll $((PERIOD_S / SPEED + E2E_TIMEOUT)) is_on_screen "$WIN" || fail "[$state] the next reminder did not come"
+            poll $((PERIOD_S / SPEED + E2E_TIMEOUT)) window_on_screen "$pid" || fail "[$state] the next reminder did not come"
+            ours=$(printf '0x%x' "$WIN")
         fi
         local click_from
         click_from=$(wc -l <"$spy")
-        # Without click_at's --sync, which can wait for seconds while the window
-        # manager is busy: XTEST requests are carried out in order anyway.
-        is_on_screen "$WIN" && xdotool mousemove $((MAIN_X + 100)) $((MAIN_Y + 150)) click 1
+        # As a hand does: onto the window, then the click once the window is
+        # ready for the keyboard again (the pointer over it lifts its "no input"
+        # hints; a click too fast for that asks for the focus itself). Without
+        # click_at's --sync, which can wait for seconds while the window manager
+        # is busy: XTEST requests are carried out in order anyway.
+        is_on_screen "$WIN" && xdotool mousemove $((MAIN_X + 100)) $((MAIN_Y + 150))
+        poll 1 _takes_input "$WIN" || true
+        is_on_screen "$WIN" && xdotool click 1
         _clicked_active() { tail -n +"$((click_from + 1))" "$spy" | spy_names "$ours"; }
         poll 5 _clicked_active && break
         is_on_screen "$WIN" && fail "[$state] a click on the window did not give it the focus (active: $(active_window))"
@@ -136,13 +144,11 @@ run_case() {
     cmp -s "$expected" "$E2E_DIR/typed-$state.txt" ||
         fail "[$state] keystrokes were lost: $(diff -a "$expected" "$E2E_DIR/typed-$state.txt" | head -n 6 | cat -v | tr '\n' ' ')"
     ok "[$state] every keystroke reached the terminal"
-    ! head -n "$before_click" "$spy" | spy_names "$ours" ||
+    ! head -n "$before_click" "$spy" | spy_names "$reminded_as" ||
         fail "[$state] _NET_ACTIVE_WINDOW named our window: $(head -n "$before_click" "$spy" | tr '\n' ' ')"
     ok "[$state] _NET_ACTIVE_WINDOW stayed the terminal's while the reminder came"
 
-    kill -TERM "$pid"
-    wait_exit "$pid"
-    [ "$EXIT_RC" -eq 0 ] || fail "[$state] SIGTERM ended it with code $EXIT_RC"
+    end_with_sigterm "$pid" "[$state]"
     LINES_TYPED=0
 }
 

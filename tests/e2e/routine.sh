@@ -64,7 +64,5 @@ poll "$E2E_TIMEOUT" not_in_client_list "$WIN" || fail "window $WIN still in _NET
     fail "the corner still shows the white window body; see $SHOT"
 ok "hidden after the routine (unmapped, off the task bar), program still running"
 
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_RC" -eq 0 ] || fail "SIGTERM after the routine ended it with code $EXIT_RC"
+end_with_sigterm "$pid" "after the routine"
 ok "SIGTERM ends it with code 0"

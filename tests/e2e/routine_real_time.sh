@@ -53,7 +53,5 @@ ok "$POSITIONS positions, then the window went away by itself"
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the routine"
 poll "$E2E_TIMEOUT" not_in_client_list "$WIN" || fail "window $WIN still in _NET_CLIENT_LIST after the routine"
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_RC" -eq 0 ] || fail "SIGTERM after the routine ended it with code $EXIT_RC"
+end_with_sigterm "$pid" "after the routine"
 ok "still running while hidden; SIGTERM ends it with code 0"

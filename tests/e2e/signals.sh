@@ -15,10 +15,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 require_chime
-FAKETIME_LIB=$(find /usr/lib -path '*/faketime/libfaketime.so.1' 2>/dev/null | head -n 1)
-[ -n "$FAKETIME_LIB" ] || fail "libfaketime is not installed (Debian package faketime)"
-# A sanitizer build wants its runtime first among the libraries; faketime's goes first.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+require_faketime
 SPEED=120 PERIOD_S=3600
 
 MEDIA="$(dirname "$E2E_BIN")/Stretch"
@@ -88,12 +85,6 @@ _catches() {
         [ "$key" = SigCgt: ] && (((16#$mask >> ($2 - 1)) & 1)) && return 0
     done <"/proc/$1/status" 2>/dev/null
     return 1
-}
-
-_routine_on_screen() {
-    local layout="$E2E_DIR/layout.png"
-    grab_window "$layout" && [ "$(pixel "$layout" 440 100)" = "255 255 255" ] &&
-        [ "$(count_pixels "$layout" 22 214 54 18 "r==g && g==b && r>=225 && r<=250")" -eq 0 ]
 }
 
 # What a screen does, from its root's point of view: every window that comes on
@@ -185,7 +176,7 @@ state_routine() {
     wait_for_main_window "$PID"
     wait_painted
     click_at "$START_X" "$START_Y"
-    poll "$E2E_TIMEOUT" _routine_on_screen || fail "no routine on screen after Start"
+    poll "$E2E_TIMEOUT" routine_on_screen || fail "no routine on screen after Start"
     STATE="routine running in window $WIN"
 }
 

@@ -120,7 +120,5 @@ read -r rms max < <(sound_stats "$quiet_bytes")
 ok "chime heard: RMS $rms, max $max (silence: RMS $quiet_rms, max $quiet_max)"
 
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself"
-kill -TERM "$pid"
-wait_exit "$pid"
-[ "$EXIT_RC" -eq 0 ] || fail "SIGTERM ended it with code $EXIT_RC"
+end_with_sigterm "$pid"
 ok "SIGTERM ends it with code 0"
