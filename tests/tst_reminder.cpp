@@ -179,6 +179,8 @@ private slots:
         clickThroughWindow(parts(form).cxButton1);
         QTRY_VERIFY(!mapped(form));
 
+        // Wherever the pointer rests, it does not reach for the window.
+        QCursor::setPos(form.pos() + QPoint(form.width() / 2, form.height() / 2));
         form.Timer2Timer();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);

@@ -122,11 +122,12 @@ void DesktopWindow::giveKeyboardBack() {
 
 bool DesktopWindow::eventFilter(QObject *watched, QEvent *event) {
     if (m_keyboardAway && watched == windowHandle()) {
-        // The pointer coming over the window gives the keyboard back, so the window
+        // The pointer moving over the window gives the keyboard back, so the window
         // manager focuses it on a click as any window (some grant no request of
-        // ours). A click that came too fast for that asks for the focus itself,
-        // before the press reaches a button, so the button acts as it always does.
-        if (event->type() == QEvent::Enter) {
+        // ours); a pointer that merely rests where the window appears does not.
+        // A click that came too fast for that asks for the focus itself, before
+        // the press reaches a button, so the button acts as it always does.
+        if (event->type() == QEvent::MouseMove) {
             giveKeyboardBack();
         } else if (event->type() == QEvent::MouseButtonPress) {
             giveKeyboardBack();

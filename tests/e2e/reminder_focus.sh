@@ -121,8 +121,8 @@ run_case() {
         local click_from
         click_from=$(wc -l <"$spy")
         # As a hand does: onto the window, then the click once the window is
-        # ready for the keyboard again (the pointer over it lifts its "no input"
-        # hints; a click too fast for that asks for the focus itself). Without
+        # ready for the keyboard again (the pointer moving over it lifts its "no
+        # input" hints; a click too fast for that asks for the focus itself). Without
         # click_at's --sync, which can wait for seconds while the window manager
         # is busy: XTEST requests are carried out in order anyway.
         is_on_screen "$WIN" && xdotool mousemove $((MAIN_X + 100)) $((MAIN_Y + 150))
