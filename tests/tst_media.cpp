@@ -1,4 +1,5 @@
 // Our generated media, played through the program's own media layer.
+#include "Application.h"
 #include "Catalogue.h"
 #include "ErrorBoxWatcher.h"
 #include "MediaFolder.h"
@@ -78,19 +79,27 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         // Threads that are neither Qt's nor the test's: the decoder's and the sound's.
-        const auto mediaThreads = [] {
-            static const QStringList ours{
-                QStringLiteral("tst_media"), QStringLiteral("QXcbEventQueue"),
-                QStringLiteral("QDBusConnection"), QStringLiteral("QtTest Watchdog"),
-                QStringLiteral("Thread (pooled)")};
-            int n = 0;
+        const auto threadNames = [] {
+            QStringList names;
             const QDir tasks(QStringLiteral("/proc/self/task"));
             for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-                if (comm.open(QIODevice::ReadOnly) &&
-                    !ours.contains(QString::fromUtf8(comm.readAll().trimmed())))
-                    ++n;
+                if (comm.open(QIODevice::ReadOnly))
+                    names << QString::fromUtf8(comm.readAll().trimmed());
             }
+            return names;
+        };
+        // The sound server's loop ("threaded-ml") stays on purpose: one sink is
+        // kept open for the life of the process (see MediaPlayer.cpp).
+        const QString soundServerLoop = QStringLiteral("threaded-ml");
+        const auto mediaThreads = [&] {
+            static const QStringList ours{
+                QStringLiteral("tst_media"),       QStringLiteral("QXcbEventQueue"),
+                QStringLiteral("QDBusConnection"), QStringLiteral("QtTest Watchdog"),
+                QStringLiteral("Thread (pooled)"), soundServerLoop};
+            int n = 0;
+            for (const QString &name : threadNames())
+                n += ours.contains(name) ? 0 : 1;
             return n;
         };
         PlayerOnPanel onPanel;
@@ -117,6 +126,10 @@ private slots:
         QVERIFY2(failed.isEmpty(),
                  failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
         QCOMPARE(finished.size(), second.endsWith(QLatin1String(".wav")) ? 1 : 0);
+        // With nothing playing, the loop is still held: no sink going to NULL can
+        // free it under another sink's query (a GStreamer 1.22 abort).
+        if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QCOMPARE(threadNames().count(soundServerLoop), 1);
     }
 
     // Refused before any decoder is involved, each with its reason; a symlink loop
@@ -220,13 +233,79 @@ private slots:
                      QStringLiteral("Cannot open the media file \"") +
                      QRegularExpression::escape(root) + QStringLiteral("Stretch\\d\\d\\.mpg\": "))),
                  qPrintable(boxes[1]));
+        // What is missing in GStreamer's words, and where Debian has it.
         for (const QString &box : boxes)
-            QVERIFY2(box.contains(QStringLiteral(
+            QVERIFY2(box.contains(QRegularExpression(QStringLiteral(
                          "the GStreamer plugins that decode this kind of file are not installed "
-                         "(gstreamer1.0-plugins-")),
+                         "\\(missing: [^;]+; they come with gstreamer1.0-plugins-base, "
+                         "gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad and "
+                         "gstreamer1.0-plugins-ugly\\)$"))),
                      qPrintable(box));
         QVERIFY2(out.contains(
                      QStringLiteral("box at start: 1, window shown: 1, routine ended at 1/6: 1")),
+                 qPrintable(out));
+    }
+
+    // A video far larger than the panel (a user's replacement for one of ours):
+    // the pipeline scales it, so every frame handed over fits the panel, keeps
+    // its shape, and still shows a picture.
+    void oversizedVideoIsScaledToThePanel() {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("needs ffmpeg, whose test source draws the video");
+        const QString name = QStringLiteral("Oversized.mpg");
+        QProcess make;
+        make.setProcessChannelMode(QProcess::ForwardedChannels);
+        make.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi",
+                            "-i", "testsrc=size=3840x2160:rate=25:duration=2", "-c:v", "mpeg1video",
+                            "-q:v", "10", "-f", "mpeg", media.path(name)});
+        QVERIFY(make.waitForFinished(300000));
+        QCOMPARE(make.exitCode(), 0);
+
+        PlayerOnPanel onPanel;
+        QVERIFY(onPanel.exposed());
+        auto &[panel, player] = onPanel;
+        QSignalSpy failed(&player, &media::MediaPlayer::failed);
+        QList<QSize> sizes;
+        connect(&panel, &media::VideoPanel::framePainted, this,
+                [&] { sizes << panel.frameSize(); });
+
+        QCOMPARE(player.playFile(QStringLiteral("\\Stretch\\") + name), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(sizes.size() >= 10, 20000);
+        QVERIFY(player.hasPicture());
+        QVERIFY(colourCount(panel.grab().toImage()) >= 4);
+        for (const QSize &size : std::as_const(sizes)) {
+            QVERIFY2(size.width() <= panel.width() && size.height() <= panel.height(),
+                     qPrintable(QStringLiteral("a %1x%2 frame for a %3x%4 panel")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(panel.width())
+                                    .arg(panel.height())));
+            // As large as fits, 16:9 as drawn.
+            QVERIFY2(size.width() >= panel.width() - 1 &&
+                         std::abs(double(size.width()) / size.height() - 16.0 / 9.0) < 0.03,
+                     qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        }
+        QVERIFY2(failed.isEmpty(),
+                 failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+    }
+
+    // The bus is watched through its descriptor, so the player works under Qt's
+    // own event dispatcher as well as GLib's.
+    void playsWithoutGlibEventLoop() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PAUSEWELL_TST_MEDIA_CHILD"), QStringLiteral("plain-dispatcher"));
+        env.insert(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral(
+                     "GLib dispatcher: 0, chime finished: 1, video shown: 1, failures: 0")),
                  qPrintable(out));
     }
 
@@ -242,7 +321,11 @@ private slots:
                    QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                    QStringLiteral("--channels=1"), wav});
         QVERIFY(rec.waitForStarted());
-        QTest::qWait(300);
+        // 16-bit mono at 44.1 kHz after a 44-byte header.
+        const auto recorded = [&] { return QFileInfo(wav).size() - 44; };
+        const qint64 tenthOfASecond = 4410 * 2;
+        // Recording, not just started: what it records from here on is in the file.
+        QTRY_VERIFY_WITH_TIMEOUT(recorded() >= tenthOfASecond, 10000);
 
         media::MediaPlayer player;
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
@@ -251,7 +334,9 @@ private slots:
         QSignalSpy finished(&player, &media::MediaPlayer::finished);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QVERIFY(player.isOpen()); // played to the end, still open
-        QTest::qWait(300);
+        // The sound's tail, still on its way through the server, is recorded too.
+        const qint64 atEnd = recorded();
+        QTRY_VERIFY_WITH_TIMEOUT(recorded() >= atEnd + 3 * tenthOfASecond, 10000);
         rec.terminate();
         QVERIFY(rec.waitForFinished(5000));
         QCOMPARE(failed.size(), 0);
@@ -295,10 +380,32 @@ int runWithoutPlugins() {
     return 0;
 }
 
+// The child run of playsWithoutGlibEventLoop: the chime to its end and a video's
+// first picture, under whatever event dispatcher Qt chose.
+int runOnPlainDispatcher() {
+    const bool glib = QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib");
+    PlayerOnPanel onPanel;
+    onPanel.exposed();
+    auto &[panel, player] = onPanel;
+    QSignalSpy failed(&player, &media::MediaPlayer::failed);
+    QSignalSpy finished(&player, &media::MediaPlayer::finished);
+    player.playFile(QString::fromLatin1(kChime));
+    const bool chimed = QTest::qWaitFor([&] { return !finished.isEmpty(); }, 20000);
+    player.playFile(toQString(exercise(0).video));
+    const bool shown = QTest::qWaitFor([&] { return panel.hasFrame(); }, 20000);
+    std::printf("GLib dispatcher: %d, chime finished: %d, video shown: %d, failures: %d\n", glib,
+                chimed, shown, int(failed.size()));
+    return 0;
+}
+
 int main(int argc, char **argv) {
+    platform::prepareProcess(); // the process settings the program makes before Qt starts
     QApplication app(argc, argv);
-    if (qEnvironmentVariable("PAUSEWELL_TST_MEDIA_CHILD") == QLatin1String("without-plugins"))
+    const QString child = qEnvironmentVariable("PAUSEWELL_TST_MEDIA_CHILD");
+    if (child == QLatin1String("without-plugins"))
         return runWithoutPlugins();
+    if (child == QLatin1String("plain-dispatcher"))
+        return runOnPlainDispatcher();
     TestMedia test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,7 @@
 // A separate thread watches the UI thread: if it stops turning for 5 s the media
 // layer has hung it, and the run fails at once with what it was doing and every
 // thread's stack.
+#include "Application.h"
 #include "Catalogue.h"
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
@@ -192,5 +193,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMediaStress)
+int main(int argc, char **argv) {
+    pausewell::platform::prepareProcess(); // as the program does before Qt starts
+    QApplication app(argc, argv);
+    TestMediaStress test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mediastress.moc"

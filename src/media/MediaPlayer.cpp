@@ -3,24 +3,38 @@
 #include "MediaPath.h"
 #include "VideoPanel.h"
 
-#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QImage>
-#include <QThread>
+#include <QSocketNotifier>
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
+#include <gst/pbutils/pbutils.h>
 #include <gst/video/video.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <iterator>
 #include <malloc.h>
+#include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
 namespace pausewell::media {
 namespace {
+
+using namespace std::chrono_literals;
+
+// How long the program, as it ends, waits for its pipelines to stop.
+constexpr auto kExitWait = 500ms;
+// How long pipelines wait for a new attempt to hold the sound server's loop
+// (see holdSoundServerLoop).
+constexpr auto kKeeperWait = 500ms;
 
 QString cannotOpen(const QString &path, const QString &why) {
     return QStringLiteral("Cannot open the media file \"%1\": %2").arg(path, why);
@@ -48,131 +62,387 @@ QString checkReadable(const QString &path) {
     return {};
 }
 
-// What a Debian system needs to play this kind of file.
-QString missingPlugins(const QString &path) {
-    QString packages;
-    if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
-        packages = QStringLiteral("gstreamer1.0-plugins-base and gstreamer1.0-plugins-good");
-    else if (path.endsWith(QLatin1String(".mpg"), Qt::CaseInsensitive) ||
-             path.endsWith(QLatin1String(".mpeg"), Qt::CaseInsensitive))
-        packages = QStringLiteral("gstreamer1.0-plugins-base, gstreamer1.0-plugins-bad and "
-                                  "gstreamer1.0-plugins-ugly");
-    else
-        packages = QStringLiteral("gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, "
-                                  "gstreamer1.0-plugins-bad and gstreamer1.0-plugins-ugly");
-    return QStringLiteral(
-               "the GStreamer plugins that decode this kind of file are not installed (%1)")
-        .arg(packages);
+// What GStreamer found missing, in its own words, and where a Debian system gets it.
+QString missingPlugins(const QStringList &missing) {
+    QString what;
+    if (!missing.isEmpty())
+        what = QStringLiteral("missing: %1; ").arg(missing.join(QStringLiteral(", ")));
+    return QStringLiteral("the GStreamer plugins that decode this kind of file are not installed "
+                          "(%1they come with gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, "
+                          "gstreamer1.0-plugins-bad and gstreamer1.0-plugins-ugly)")
+        .arg(what);
+}
+
+QString describeElement(const char *factory) {
+    gchar *text = gst_pb_utils_get_element_description(factory);
+    const QString description = QString::fromUtf8(text);
+    g_free(text);
+    return description;
 }
 
 bool gstreamerReady() {
     static const bool ready = [] {
-        // Decoding allocates on streaming threads; each would get a malloc arena of
-        // its own that keeps its pages after the thread ends. One arena lets the
-        // freed memory go back to the program (and to the system).
-        mallopt(M_ARENA_MAX, 1);
         GError *error = nullptr;
         const bool ok = gst_init_check(nullptr, nullptr, &error);
         g_clear_error(&error);
-        // Streaming threads come from GLib's shared pool, which would keep finished
-        // ones idling for 15 s; an idle program keeps none.
-        g_thread_pool_set_max_unused_threads(0);
+        if (ok)
+            gst_pb_utils_init();
         return ok;
     }();
     return ready;
 }
 
+void nameThisThread(const char *name) { pthread_setname_np(pthread_self(), name); }
+
+// GStreamer 1.22's pulsesink shares one sound-server main loop between all its
+// sinks and frees it as the last of them goes to NULL, even while another sink's
+// streaming thread still queries through it (the program then aborts). One sink
+// held open (READY) for the life of the process keeps that loop. It connects
+// under a client name of its own, so the sinks that play still share a
+// connection that closes with them and is made afresh after a server restart.
+// Tried again for each item until a server was there to open it; a server that
+// does not answer holds the attempt on its own thread, the loop already held.
+void holdSoundServerLoop() {
+    // Never destroyed: an attempt still waiting for the server outlives main().
+    struct Keeper {
+        std::mutex lock;
+        std::condition_variable settled;
+        GstElement *kept = nullptr;
+        bool trying = false;
+        std::chrono::steady_clock::time_point since;
+    };
+    static Keeper *const keeper = new Keeper;
+    std::unique_lock guard(keeper->lock);
+    if (!keeper->kept && !keeper->trying) {
+        GstElement *sink = gst_element_factory_make("pulsesink", nullptr);
+        if (!sink)
+            return; // no PulseAudio plugin, no shared loop
+        gst_object_ref_sink(sink);
+        gchar *client = nullptr;
+        g_object_get(sink, "client-name", &client, nullptr);
+        gchar *own = g_strdup_printf("%s (idle)", client ? client : "GStreamer");
+        g_object_set(sink, "client-name", own, nullptr);
+        g_free(own);
+        g_free(client);
+        keeper->trying = true;
+        keeper->since = std::chrono::steady_clock::now();
+        std::thread([sink] {
+            nameThisThread("sound server");
+            const bool open =
+                gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS;
+            if (!open) {
+                gst_element_set_state(sink, GST_STATE_NULL);
+                gst_object_unref(sink);
+            }
+            const std::lock_guard done(keeper->lock);
+            keeper->trying = false;
+            if (open)
+                keeper->kept = sink;
+            keeper->settled.notify_all();
+        }).detach();
+    }
+    // Its state change holds the loop from its first step, which a new attempt
+    // is given a moment to take.
+    keeper->settled.wait_until(guard, keeper->since + kKeeperWait, [] { return !keeper->trying; });
+}
+
 // playbin's GstPlayFlags (not in a public header): pictures and sound only, no
-// subtitles, visualisation or deinterlacing.
+// subtitles, visualisation or deinterlacing; the pictures reach our sink as
+// decoded, which converts them itself.
 constexpr guint kPlayVideo = 1u << 0;
 constexpr guint kPlayAudio = 1u << 1;
+constexpr guint kPlayNativeVideo = 1u << 6;
 
 // The panel paints QImage::Format_RGB32: 0xffRRGGBB in native byte order.
 constexpr const char *kFrameFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRx" : "xRGB";
 
+std::atomic<quint64> g_nextSerial{1};
+
 } // namespace
 
-MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {
-    m_busPoll.setInterval(10);
-    connect(&m_busPoll, &QTimer::timeout, this, &MediaPlayer::pollBus);
-    m_settleLimit.setSingleShot(true);
-    m_settleLimit.setInterval(2000);
-    connect(&m_settleLimit, &QTimer::timeout, this, &MediaPlayer::settled);
-}
+// The pipelines of a player whose threads have not ended yet.
+struct Teardowns {
+    std::mutex lock;
+    std::condition_variable idle;
+    int running = 0;
+};
+
+// One item's playbin and the thread that drives it. The thread builds it, starts
+// it, probes it once it has opened, and stops it once the player has let it go:
+// still opening, it is first held in PAUSED (nothing is heard) until it has
+// settled, as taking it to NULL while its streaming threads are choosing decoders
+// and querying the sound sink can deadlock or abort. The UI thread never waits
+// for any of that; only the bus's sync handler and the picture callbacks reach
+// across, each under a lock held for a moment.
+class Pipeline {
+public:
+    static std::shared_ptr<Pipeline> start(MediaPlayer *owner, const QString &fileName,
+                                           const QSize &frameLimit,
+                                           const std::shared_ptr<Teardowns> &teardowns) {
+        auto pipeline = std::make_shared<Pipeline>(owner, fileName, frameLimit, teardowns);
+        {
+            const std::lock_guard count(teardowns->lock);
+            ++teardowns->running;
+        }
+        std::thread([pipeline] { pipeline->run(); }).detach();
+        return pipeline;
+    }
+
+    Pipeline(MediaPlayer *owner, const QString &fileName, const QSize &frameLimit,
+             std::shared_ptr<Teardowns> teardowns)
+        : serial(g_nextSerial++), m_fileName(fileName), m_frameLimit(frameLimit),
+          m_teardowns(std::move(teardowns)), m_owner(owner) {}
+
+    ~Pipeline() {
+        if (m_bus)
+            gst_object_unref(m_bus);
+    }
+
+    // The player lets go: nothing more reaches it, and the pipeline stops.
+    void release() {
+        const std::lock_guard guard(m_lock);
+        m_owner = nullptr;
+        m_released = true;
+        m_wake.notify_all();
+    }
+
+    // Once built (the player has been told): for the UI thread to read.
+    GstBus *bus() const { return m_bus; }
+    bool isSource(const GstMessage *message) const {
+        return GST_MESSAGE_SRC(message) == GST_OBJECT_CAST(m_playbin);
+    }
+
+    const quint64 serial;
+
+private:
+    void run() {
+        nameThisThread("media pipeline");
+        QString why;
+        if (build(&why)) {
+            tellOwner([serial = serial](MediaPlayer *owner) { owner->pipelineBuilt(serial); });
+            play();
+            stop();
+        } else {
+            tellOwner(
+                [serial = serial, why](MediaPlayer *owner) { owner->pipelineFailed(serial, why); });
+        }
+        if (m_bus)
+            gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
+        if (m_playbin)
+            gst_object_unref(m_playbin);
+        // What the decoder freed goes back to the system (~1 MB after a video).
+        malloc_trim(0);
+        const std::lock_guard count(m_teardowns->lock);
+        --m_teardowns->running;
+        m_teardowns->idle.notify_all();
+    }
+
+    bool build(QString *why) {
+        if (!gstreamerReady()) {
+            *why = missingPlugins({});
+            return false;
+        }
+        // The pictures are scaled first and converted at the size shown, so an
+        // oversized video costs little more than its decoding.
+        static constexpr const char *kFactories[] = {"playbin", "videoscale", "videoconvert",
+                                                     "appsink"};
+        GstElement *made[std::size(kFactories)] = {};
+        QStringList missing;
+        for (std::size_t i = 0; i < std::size(kFactories); ++i)
+            if (!(made[i] = gst_element_factory_make(kFactories[i], nullptr)))
+                missing << describeElement(kFactories[i]);
+        if (!missing.isEmpty()) {
+            for (GstElement *element : made)
+                if (element)
+                    gst_object_unref(gst_object_ref_sink(element));
+            *why = missingPlugins(missing);
+            return false;
+        }
+        auto [playbin, scale, convert, sink] = made;
+        m_playbin = GST_ELEMENT(gst_object_ref_sink(playbin));
+        GstElement *picture = gst_bin_new("picture");
+        gst_bin_add_many(GST_BIN(picture), scale, convert, sink, nullptr);
+        gst_element_link_many(scale, convert, sink, nullptr);
+        GstPad *input = gst_element_get_static_pad(scale, "sink");
+        gst_element_add_pad(picture, gst_ghost_pad_new("sink", input));
+        gst_object_unref(input);
+
+        // Frames no larger than the panel, keeping their shape: an oversized
+        // video costs what the panel shows, not what it holds.
+        GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, kFrameFormat,
+                                            "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+        if (m_frameLimit.width() > 0 && m_frameLimit.height() > 0)
+            gst_caps_set_simple(caps, "width", GST_TYPE_INT_RANGE, 1, m_frameLimit.width(),
+                                "height", GST_TYPE_INT_RANGE, 1, m_frameLimit.height(), nullptr);
+        // At most one picture waits in the sink; it keeps no reference once played.
+        g_object_set(sink, "caps", caps, "max-buffers", 1u, "drop", TRUE, "sync", TRUE,
+                     "enable-last-sample", FALSE, "emit-signals", FALSE, nullptr);
+        gst_caps_unref(caps);
+        GstAppSinkCallbacks callbacks{};
+        callbacks.new_preroll = [](GstAppSink *appsink, gpointer self) {
+            static_cast<Pipeline *>(self)->deliver(gst_app_sink_pull_preroll(appsink));
+            return GST_FLOW_OK;
+        };
+        callbacks.new_sample = [](GstAppSink *appsink, gpointer self) {
+            static_cast<Pipeline *>(self)->deliver(gst_app_sink_pull_sample(appsink));
+            return GST_FLOW_OK;
+        };
+        gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+
+        // Sound goes to playbin's default, the desktop's sound server (autoaudiosink);
+        // its output is only made when the item has a sound track.
+        g_object_set(m_playbin, "video-sink", picture, "flags",
+                     kPlayVideo | kPlayAudio | kPlayNativeVideo, nullptr);
+
+        m_bus = gst_element_get_bus(m_playbin);
+        gst_bus_set_sync_handler(m_bus, &Pipeline::watch, this, nullptr);
+
+        gchar *uri = gst_filename_to_uri(QFile::encodeName(m_fileName).constData(), nullptr);
+        if (!uri) {
+            *why = QStringLiteral("it is not a playable sound or video");
+            return false;
+        }
+        g_object_set(m_playbin, "uri", uri, nullptr);
+        g_free(uri);
+        return true;
+    }
+
+    // Starts the item and probes it whenever it has opened or its length changed,
+    // until the player lets it go.
+    void play() {
+        {
+            const std::lock_guard guard(m_lock);
+            if (m_released)
+                return;
+        }
+        holdSoundServerLoop();
+        // Asynchronous: the decoder opens the file in its own threads.
+        const GstStateChangeReturn result = gst_element_set_state(m_playbin, GST_STATE_PLAYING);
+        std::unique_lock guard(m_lock);
+        m_started = true;
+        if (result != GST_STATE_CHANGE_ASYNC) {
+            m_settled = true;
+            m_probe = result != GST_STATE_CHANGE_FAILURE;
+        }
+        for (;;) {
+            m_wake.wait(guard, [this] { return m_released || (m_settled && m_probe); });
+            if (m_released)
+                return;
+            m_probe = false;
+            guard.unlock();
+            probe();
+            guard.lock();
+        }
+    }
+
+    void stop() {
+        std::unique_lock guard(m_lock);
+        if (!m_started)
+            return; // never left NULL
+        if (!m_settled) {
+            guard.unlock();
+            const GstStateChangeReturn held = gst_element_set_state(m_playbin, GST_STATE_PAUSED);
+            guard.lock();
+            m_settled = m_settled || held != GST_STATE_CHANGE_ASYNC;
+            m_wake.wait(guard, [this] { return m_settled; });
+        }
+        guard.unlock();
+        gst_element_set_state(m_playbin, GST_STATE_NULL);
+    }
+
+    void probe() {
+        gint64 length = -1;
+        const bool known =
+            gst_element_query_duration(m_playbin, GST_FORMAT_TIME, &length) && length >= 0;
+        gint videos = 0;
+        g_object_get(m_playbin, "n-video", &videos, nullptr);
+        tellOwner(
+            [serial = serial, ms = known ? qint64(length / GST_MSECOND) : qint64(-1),
+             video = videos > 0](MediaPlayer *owner) { owner->pipelineProbed(serial, ms, video); });
+    }
+
+    // Queued to the player's thread, unless the player has let go.
+    template <typename Call> void tellOwner(Call call) {
+        const std::lock_guard guard(m_lock);
+        if (MediaPlayer *owner = m_owner)
+            QMetaObject::invokeMethod(
+                owner, [owner, call] { call(owner); }, Qt::QueuedConnection);
+    }
+
+    // Streaming threads: a picture for the player, or dropped once it has let go.
+    void deliver(GstSample *sample) {
+        if (!sample)
+            return;
+        {
+            const std::lock_guard guard(m_lock);
+            if (m_owner)
+                sample = m_owner->frameDecoded(sample);
+        }
+        if (sample)
+            gst_sample_unref(sample);
+    }
+
+    // Runs in whichever thread posts a message. Notes what the pipeline thread
+    // waits for; every message still goes on to the bus for the UI thread.
+    static GstBusSyncReply watch(GstBus *, GstMessage *message, gpointer data) {
+        auto *self = static_cast<Pipeline *>(data);
+        bool settled = false;
+        bool probe = false;
+        switch (GST_MESSAGE_TYPE(message)) {
+        case GST_MESSAGE_ASYNC_DONE:
+            settled = probe = self->isSource(message);
+            break;
+        case GST_MESSAGE_STATE_CHANGED:
+            if (self->isSource(message)) {
+                GstState state = GST_STATE_NULL;
+                gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+                settled = probe = state >= GST_STATE_PAUSED;
+            }
+            break;
+        // Opened, or failed: either way its streaming threads have stopped choosing.
+        case GST_MESSAGE_ERROR:
+        case GST_MESSAGE_EOS:
+            settled = true;
+            break;
+        case GST_MESSAGE_DURATION_CHANGED:
+            probe = true;
+            break;
+        default:
+            break;
+        }
+        if (settled || probe) {
+            const std::lock_guard guard(self->m_lock);
+            self->m_settled = self->m_settled || settled;
+            self->m_probe = self->m_probe || probe;
+            self->m_wake.notify_all();
+        }
+        return GST_BUS_PASS;
+    }
+
+    const QString m_fileName;
+    const QSize m_frameLimit;
+    const std::shared_ptr<Teardowns> m_teardowns;
+    GstElement *m_playbin = nullptr;
+    GstBus *m_bus = nullptr;
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    MediaPlayer *m_owner;
+    bool m_released = false;
+    bool m_started = false; // asked to play: not in NULL any more
+    bool m_settled = false; // opened, failed or ended: no longer choosing decoders
+    bool m_probe = false;   // length or streams to be read again
+};
+
+MediaPlayer::MediaPlayer(QObject *parent)
+    : QObject(parent), m_teardowns(std::make_shared<Teardowns>()) {}
 
 MediaPlayer::~MediaPlayer() {
-    // The pipeline stops (its threads joined) before anything it calls into goes.
-    // One still opening is given a moment to settle first (see stopPipeline()):
-    // the program is ending, and this is the only wait on the UI thread.
-    close();
-    if (m_abandoned)
-        gst_element_get_state(m_pipeline, nullptr, nullptr, 500 * GST_MSECOND);
-    releasePipeline();
-    if (m_busSource) {
-        g_source_destroy(m_busSource);
-        g_source_unref(m_busSource);
-    }
-    if (m_pipeline)
-        gst_object_unref(m_pipeline);
-    if (m_videoSink)
-        gst_object_unref(m_videoSink);
-}
-
-// GStreamer is loaded on first use, from the event loop: the window's first
-// appearance does not wait for the plugin registry.
-bool MediaPlayer::ensureBackend(QString *why) {
-    if (m_pipeline)
-        return true;
-    *why = missingPlugins(m_fileName);
-    if (!gstreamerReady())
-        return false;
-    GstElement *pipeline = gst_element_factory_make("playbin", nullptr);
-    GstElement *sink = gst_element_factory_make("appsink", nullptr);
-    if (!pipeline || !sink) {
-        if (pipeline)
-            gst_object_unref(gst_object_ref_sink(pipeline));
-        if (sink)
-            gst_object_unref(gst_object_ref_sink(sink));
-        return false;
-    }
-    m_pipeline = GST_ELEMENT(gst_object_ref_sink(pipeline));
-    m_videoSink = GST_ELEMENT(gst_object_ref_sink(sink));
-
-    GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, kFrameFormat,
-                                        "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
-    // At most one picture waits in the sink; it keeps no reference once played.
-    g_object_set(m_videoSink, "caps", caps, "max-buffers", 1u, "drop", TRUE, "sync", TRUE,
-                 "enable-last-sample", FALSE, "emit-signals", FALSE, nullptr);
-    gst_caps_unref(caps);
-    GstAppSinkCallbacks callbacks{};
-    // Streaming threads: swap the picture into the slot and, if the slot was empty,
-    // ask the UI thread to take it. Neither side ever waits for the other.
-    callbacks.new_preroll = [](GstAppSink *appsink, gpointer self) {
-        static_cast<MediaPlayer *>(self)->frameDecoded(gst_app_sink_pull_preroll(appsink));
-        return GST_FLOW_OK;
-    };
-    callbacks.new_sample = [](GstAppSink *appsink, gpointer self) {
-        static_cast<MediaPlayer *>(self)->frameDecoded(gst_app_sink_pull_sample(appsink));
-        return GST_FLOW_OK;
-    };
-    gst_app_sink_set_callbacks(GST_APP_SINK(m_videoSink), &callbacks, this, nullptr);
-
-    // Sound goes to playbin's default, the desktop's sound server (autoaudiosink);
-    // its output is only made when the item has a sound track.
-    g_object_set(m_pipeline, "video-sink", m_videoSink, "flags", kPlayVideo | kPlayAudio, nullptr);
-
-    // Every bus message is handled on this thread, from Qt's GLib event loop; it
-    // may recurse, so an error box opened from a handler still gets later messages.
-    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
-    if (dispatcher && dispatcher->inherits("QEventDispatcherGlib")) {
-        GstBus *bus = gst_element_get_bus(m_pipeline);
-        m_busSource = gst_bus_create_watch(bus);
-        gst_object_unref(bus);
-        g_source_set_callback(m_busSource, G_SOURCE_FUNC(&MediaPlayer::busWatch), this, nullptr);
-        g_source_set_can_recurse(m_busSource, TRUE);
-        g_source_attach(m_busSource, nullptr);
-    }
-    return true;
+    transition(Event::Close);
+    // The program is ending: its pipelines get a moment to stop cleanly, and any
+    // still waiting for a sound server that does not answer are left behind.
+    std::unique_lock guard(m_teardowns->lock);
+    m_teardowns->idle.wait_for(guard, kExitWait, [this] { return m_teardowns->running == 0; });
 }
 
 void MediaPlayer::setDisplay(VideoPanel *panel) { m_panel = panel; }
@@ -182,216 +452,169 @@ QString MediaPlayer::playFile(const QString &relativeName) {
     m_fileName = mediaFullName(mediaRoot(), relativeName);
     if (QString error = checkReadable(m_fileName); !error.isEmpty())
         return error;
-    m_open = true;
-    m_loaded = false;
-    m_reported = false;
-    m_missingPlugin = false;
-    // Playback starts as soon as the event loop runs; the caller does not wait.
-    m_startPending = true;
-    QMetaObject::invokeMethod(this, &MediaPlayer::startPending, Qt::QueuedConnection);
+    transition(Event::Play);
     emit started(m_fileName);
     return {};
 }
 
-void MediaPlayer::startPending() {
-    if (!m_startPending || !m_open)
-        return; // closed, or superseded by a later file that already started
-    if (m_running)
-        return; // the item before is still settling; it starts this one when it has
-    m_startPending = false;
-    QString why;
-    if (!ensureBackend(&why)) {
-        reportOpenFailure(why);
-        return;
+void MediaPlayer::close() { transition(Event::Close); }
+
+void MediaPlayer::transition(Event event, const QString &detail) {
+    const State from = m_state;
+    const bool running = from == State::Opening || from == State::Playing;
+    State to = from;
+    switch (event) {
+    case Event::Play: // playFile() has closed what was open
+        to = State::Opening;
+        break;
+    case Event::Opened:
+        if (from == State::Opening)
+            to = State::Playing;
+        break;
+    case Event::Ended:
+    case Event::BrokeOff:
+        if (running)
+            to = State::Done;
+        break;
+    case Event::OpenFailed:
+        if (from == State::Opening)
+            to = State::Closed;
+        break;
+    case Event::Close:
+        to = State::Closed;
+        break;
     }
-    gchar *uri = gst_filename_to_uri(QFile::encodeName(m_fileName).constData(), nullptr);
-    if (!uri) {
-        reportOpenFailure(QStringLiteral("it is not a playable sound or video"));
+    if (to == from)
         return;
+    m_state = to;
+
+    // Leaving a running item: its pipeline stops on its own thread, and nothing
+    // it still delivers is shown.
+    if (running && to != State::Playing) {
+        if (m_busNotifier) {
+            m_busNotifier->setEnabled(false);
+            m_busNotifier->deleteLater();
+            m_busNotifier = nullptr;
+        }
+        m_pipeline->release();
+        m_pipeline.reset();
+        if (GstSample *stale = m_frame.exchange(nullptr))
+            gst_sample_unref(stale);
     }
-    g_object_set(m_pipeline, "uri", uri, nullptr);
-    g_free(uri);
-    m_running = true;
-    if (!m_busSource)
-        m_busPoll.start();
-    // Asynchronous: the decoder opens the file in its own threads; an open
-    // failure arrives on the bus.
-    m_settling = gst_element_set_state(m_pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_ASYNC;
-}
-
-// An item is stopped by taking its pipeline to NULL, but never while it is still
-// opening: then its streaming threads are choosing decoders and asking the sound
-// sink about formats, and a sink taken down under them can abort the program
-// (pulsesink's shared main loop is freed while a format query still uses it) or
-// leave them waiting for a reply that never comes. Such a pipeline is held in
-// PAUSED (nothing is heard) and taken to NULL as soon as it has settled; the next
-// item starts then. Neither step waits on the UI thread.
-void MediaPlayer::stopPipeline() {
-    if (!m_running)
-        return;
-    if (!m_settling) {
-        releasePipeline();
-        return;
+    if (to == State::Closed) {
+        m_hasVideo = false;
+        m_durationMs = -1;
+        if (m_panel)
+            m_panel->clearFrame();
     }
-    if (!std::exchange(m_abandoned, true)) {
-        gst_element_set_state(m_pipeline, GST_STATE_PAUSED);
-        m_settleLimit.start();
+    if (to == State::Opening) {
+        m_missing.clear();
+        m_pipeline =
+            Pipeline::start(this, m_fileName, m_panel ? m_panel->size() : QSize(), m_teardowns);
     }
-    if (GstSample *stale = m_frame.exchange(nullptr))
-        gst_sample_unref(stale);
+
+    // Signals last: a handler may open a box and run an event loop.
+    if (event == Event::Ended) {
+        emit finished();
+    } else if (event == Event::OpenFailed) {
+        emit failed(cannotOpen(
+            m_fileName,
+            detail.isEmpty() ? QStringLiteral("it is not a playable sound or video") : detail));
+    }
 }
 
-// An abandoned pipeline has settled (or took too long): it goes, and the item
-// waiting for it starts.
-void MediaPlayer::settled() {
-    if (!m_abandoned)
+void MediaPlayer::pipelineBuilt(quint64 serial) {
+    if (!m_pipeline || m_pipeline->serial != serial)
         return;
-    releasePipeline();
-    startPending();
+    // The bus's descriptor is readable while a message waits: any event
+    // dispatcher can watch it.
+    GPollFD poll{};
+    gst_bus_get_pollfd(m_pipeline->bus(), &poll);
+    m_busNotifier = new QSocketNotifier(poll.fd, QSocketNotifier::Read, this);
+    connect(m_busNotifier, &QSocketNotifier::activated, this, &MediaPlayer::readBus);
 }
 
-// NULL is GStreamer's way to stop streaming: from the UI thread it joins the
-// streaming threads (none of which ever waits on this one) and frees the decoder
-// and the sound stream. A flush or seek is never used.
-void MediaPlayer::releasePipeline() {
-    m_settleLimit.stop();
-    m_settling = false;
-    m_abandoned = false;
-    if (!m_running)
+void MediaPlayer::pipelineFailed(quint64 serial, const QString &detail) {
+    if (m_pipeline && m_pipeline->serial == serial)
+        transition(Event::OpenFailed, detail);
+}
+
+void MediaPlayer::pipelineProbed(quint64 serial, qint64 durationMs, bool hasVideo) {
+    if (!m_pipeline || m_pipeline->serial != serial)
         return;
-    m_running = false;
-    m_busPoll.stop();
-    gst_element_set_state(m_pipeline, GST_STATE_NULL);
-    // Whatever the stopped item still had on the bus or in the slot is stale now.
-    GstBus *bus = gst_element_get_bus(m_pipeline);
-    gst_bus_set_flushing(bus, TRUE);
-    gst_bus_set_flushing(bus, FALSE);
-    gst_object_unref(bus);
-    if (GstSample *stale = m_frame.exchange(nullptr))
-        gst_sample_unref(stale);
+    if (durationMs >= 0)
+        m_durationMs = durationMs;
+    m_hasVideo = m_hasVideo || hasVideo;
 }
 
-void MediaPlayer::close() {
-    m_startPending = false;
-    m_open = false;
-    stopPipeline();
-    m_hasVideo = false;
-    m_durationMs = -1;
-    if (m_panel)
-        m_panel->clearFrame();
-}
-
-int MediaPlayer::busWatch(GstBus *, GstMessage *message, void *self) {
-    static_cast<MediaPlayer *>(self)->handleMessage(message);
-    return G_SOURCE_CONTINUE;
-}
-
-void MediaPlayer::pollBus() {
-    GstBus *bus = gst_element_get_bus(m_pipeline);
-    while (m_running) {
-        GstMessage *message = gst_bus_pop(bus);
+// One message at a time, the pipeline looked up afresh for each: a handler may
+// run an event loop (an error box) in which this is called again, or in which
+// the item is replaced.
+void MediaPlayer::readBus() {
+    while (m_busNotifier && m_pipeline) {
+        GstMessage *message = gst_bus_pop(m_pipeline->bus());
         if (!message)
-            break;
+            return;
         handleMessage(message);
         gst_message_unref(message);
     }
-    gst_object_unref(bus);
 }
 
 void MediaPlayer::handleMessage(GstMessage *message) {
-    if (!m_running)
-        return;
-    const bool fromPipeline = GST_MESSAGE_SRC(message) == GST_OBJECT(m_pipeline);
-    GstState state = GST_STATE_NULL;
-    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_STATE_CHANGED && fromPipeline)
-        gst_message_parse_state_changed(message, nullptr, &state, nullptr);
-    // Opened, or failed: either way its streaming threads have stopped choosing.
-    if ((GST_MESSAGE_TYPE(message) == GST_MESSAGE_ASYNC_DONE && fromPipeline) ||
-        state >= GST_STATE_PAUSED || GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR ||
-        GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
-        m_settling = false;
-        if (m_abandoned) {
-            settled();
-            return;
-        }
-    }
-    if (m_abandoned)
-        return; // a closed item is not reported on
     switch (GST_MESSAGE_TYPE(message)) {
-    case GST_MESSAGE_STATE_CHANGED: {
-        if (!fromPipeline)
-            break;
-        if (state >= GST_STATE_PAUSED && !m_loaded) {
-            m_loaded = true; // opened: what happens from now on is not an open failure
-            gint videos = 0;
-            g_object_get(m_pipeline, "n-video", &videos, nullptr);
-            m_hasVideo = m_hasVideo || videos > 0;
-        }
-        [[fallthrough]];
-    }
-    case GST_MESSAGE_DURATION_CHANGED: {
-        gint64 duration = -1;
-        if (m_loaded && gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &duration) &&
-            duration >= 0)
-            m_durationMs = duration / GST_MSECOND;
+    case GST_MESSAGE_ASYNC_DONE:
+        if (m_pipeline->isSource(message))
+            transition(Event::Opened);
         break;
-    }
+    case GST_MESSAGE_STATE_CHANGED:
+        if (m_pipeline->isSource(message)) {
+            GstState state = GST_STATE_NULL;
+            gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+            if (state >= GST_STATE_PAUSED)
+                transition(Event::Opened);
+        }
+        break;
     case GST_MESSAGE_ELEMENT:
-        if (gst_message_has_name(message, "missing-plugin"))
-            m_missingPlugin = true;
+        if (gst_is_missing_plugin_message(message)) {
+            gchar *text = gst_missing_plugin_message_get_description(message);
+            const QString description = QString::fromUtf8(text);
+            g_free(text);
+            if (!description.isEmpty() && !m_missing.contains(description))
+                m_missing << description;
+        }
         break;
     case GST_MESSAGE_ERROR: {
         GError *error = nullptr;
         gst_message_parse_error(message, &error, nullptr);
         const bool missing =
-            m_missingPlugin ||
+            !m_missing.isEmpty() ||
             g_error_matches(error, GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN) ||
             g_error_matches(error, GST_STREAM_ERROR, GST_STREAM_ERROR_CODEC_NOT_FOUND);
-        const QString detail = missing                   ? missingPlugins(m_fileName)
+        const QString detail = missing                   ? missingPlugins(m_missing)
                                : error && error->message ? QString::fromUtf8(error->message)
                                                          : QString();
         g_clear_error(&error);
-        if (m_loaded) {
-            // Failed while playing: not reported, and what played stays on the panel;
-            // the pipeline goes, as at the end of the item.
-            stopPipeline();
-        } else {
-            reportOpenFailure(detail);
-        }
+        // Once opened, a failure is not reported: what played stays on the panel.
+        transition(m_state == State::Opening ? Event::OpenFailed : Event::BrokeOff, detail);
         break;
     }
     case GST_MESSAGE_EOS:
         // Played to the end: the item stays open (the panel keeps its last picture)
         // but the pipeline goes, so an idle program holds no decoder, thread or
         // sound stream.
-        stopPipeline();
-        // What the decoder freed goes back to the system (~1 MB after a video).
-        malloc_trim(0);
-        emit finished();
+        transition(Event::Ended);
         break;
     default:
         break;
     }
 }
 
-void MediaPlayer::reportOpenFailure(const QString &detail) {
-    // Each open item's failure is reported once, and the item is closed first.
-    if (!m_open || m_reported)
-        return;
-    m_reported = true;
-    const QString path = m_fileName;
-    close();
-    emit failed(cannotOpen(
-        path, detail.isEmpty() ? QStringLiteral("it is not a playable sound or video") : detail));
-}
-
-void MediaPlayer::frameDecoded(GstSample *sample) {
-    if (!sample)
-        return;
-    if (GstSample *dropped = m_frame.exchange(sample, std::memory_order_acq_rel))
-        gst_sample_unref(dropped); // the UI thread has not taken it yet; this one replaces it
-    else
+GstSample *MediaPlayer::frameDecoded(GstSample *sample) {
+    GstSample *dropped = m_frame.exchange(sample, std::memory_order_acq_rel);
+    // An older one still in the slot was not taken yet: this one replaces it.
+    if (!dropped)
         QMetaObject::invokeMethod(this, &MediaPlayer::presentFrame, Qt::QueuedConnection);
+    return dropped;
 }
 
 void MediaPlayer::presentFrame() {
@@ -399,7 +622,8 @@ void MediaPlayer::presentFrame() {
     if (!sample)
         return;
     // Converting frames nobody can see would only cost CPU.
-    if (m_running && !m_abandoned && m_panel && m_panel->isVisible()) {
+    const bool running = m_state == State::Opening || m_state == State::Playing;
+    if (running && m_panel && m_panel->isVisible()) {
         GstVideoInfo info;
         GstVideoFrame frame;
         GstBuffer *buffer = gst_sample_get_buffer(sample);

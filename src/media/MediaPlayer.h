@@ -3,30 +3,35 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
+#include <QStringList>
 
 #include <atomic>
+#include <memory>
 
-typedef struct _GstElement GstElement;
-typedef struct _GstBus GstBus;
+class QSocketNotifier;
 typedef struct _GstMessage GstMessage;
 typedef struct _GstSample GstSample;
-typedef struct _GSource GSource;
 
 namespace pausewell::media {
 
 class VideoPanel;
+class Pipeline;
+struct Teardowns;
 
 // The window's one media player: plays a sound or a video by name, at most one
 // item open at a time, a video's picture routed into the display panel.
 //
-// Decoding runs in GStreamer's streaming threads; everything else happens on the
-// UI thread: the pipeline's bus is watched from the event loop, and decoded
-// pictures are handed over through a single slot that neither side ever waits on.
+// The UI thread only asks. Each item gets a pipeline of its own, driven by a
+// thread of its own that makes every GStreamer state change, so neither a
+// streaming thread nor a sound server that does not answer can hold up the UI.
+// The UI thread reads the pipeline's bus when its descriptor says there is a
+// message, and takes decoded pictures from a single slot that neither side ever
+// waits on.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
     explicit MediaPlayer(QObject *parent = nullptr);
+    // Waits a bounded time for the pipelines still stopping, then leaves them.
     ~MediaPlayer() override;
 
     void setDisplay(VideoPanel *panel);
@@ -42,10 +47,10 @@ public:
     // Stops and forgets whatever is open.
     void close();
 
-    bool isOpen() const { return m_open; }
-    bool hasPicture() const { return m_open && m_hasVideo; }
+    bool isOpen() const { return m_state != State::Closed; }
+    bool hasPicture() const { return isOpen() && m_hasVideo; }
     // The open item's length in ms once the decoder knows it, else -1.
-    qint64 duration() const { return m_open ? m_durationMs : -1; }
+    qint64 duration() const { return isOpen() ? m_durationMs : -1; }
 
 signals:
     // A file was opened and playback asked for (the full file name).
@@ -55,40 +60,44 @@ signals:
     void finished();
 
 private:
-    bool ensureBackend(QString *why);
-    void startPending();
-    void stopPipeline();
-    void releasePipeline();
-    void settled();
+    friend class Pipeline;
+
+    enum class State {
+        Closed,  // nothing open
+        Opening, // handed to the decoder, which has not opened it yet
+        Playing, // opened: pictures and sound on their way
+        Done,    // played to its end, or broke off while playing: still open, the
+                 // last picture kept, its pipeline gone
+    };
+    enum class Event { Play, Opened, Ended, BrokeOff, OpenFailed, Close };
+    // The one place the state changes; stopping or starting a pipeline and the
+    // signals follow from the change.
+    void transition(Event event, const QString &detail = {});
+
+    // From the item's pipeline thread, queued to this one; stale ones are ignored.
+    void pipelineBuilt(quint64 serial);
+    void pipelineFailed(quint64 serial, const QString &detail);
+    void pipelineProbed(quint64 serial, qint64 durationMs, bool hasVideo);
+    // On a streaming thread: puts the picture in the slot, returns the one it replaced.
+    GstSample *frameDecoded(GstSample *sample);
+
+    void readBus();
     void handleMessage(GstMessage *message);
-    void reportOpenFailure(const QString &detail);
-    void frameDecoded(GstSample *sample); // on a streaming thread
     void presentFrame();
-    void pollBus();
 
-    static int busWatch(GstBus *bus, GstMessage *message, void *self);
-
-    GstElement *m_pipeline = nullptr;
-    GstElement *m_videoSink = nullptr;
-    GSource *m_busSource = nullptr;
-    QTimer m_busPoll; // only without a GLib event loop
-    // How long a closed item may take to finish opening before it is stopped anyway.
-    QTimer m_settleLimit;
+    State m_state = State::Closed;
+    std::shared_ptr<Teardowns> m_teardowns;
+    // The open item's pipeline while it plays (Opening and Playing).
+    std::shared_ptr<Pipeline> m_pipeline;
+    QSocketNotifier *m_busNotifier = nullptr;
     // The newest decoded picture, swapped in by a streaming thread and taken by
     // the UI thread; an older one still in the slot is simply dropped.
     std::atomic<GstSample *> m_frame{nullptr};
 
     QPointer<VideoPanel> m_panel;
     QString m_fileName;
-    bool m_open = false;
-    bool m_running = false;   // the pipeline is not in NULL
-    bool m_settling = false;  // still opening: on its way to PAUSED
-    bool m_abandoned = false; // closed while opening: goes to NULL once it has settled
-    bool m_loaded = false;    // the decoder opened the item (it played, or is ready to)
-    bool m_reported = false;
-    bool m_startPending = false;
+    QStringList m_missing; // what the decoder found missing, described for people
     bool m_hasVideo = false;
-    bool m_missingPlugin = false;
     qint64 m_durationMs = -1;
 };
 

@@ -15,6 +15,8 @@ public:
     void showFrame(const QImage &frame);
     void clearFrame();
     bool hasFrame() const { return !m_frame.isNull(); }
+    // The picture's own size, before any scaling to fit.
+    QSize frameSize() const { return m_frame.size(); }
 
 signals:
     // Once per new frame, after it has been painted (the stress test counts them).

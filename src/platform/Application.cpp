@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <dlfcn.h>
 #include <exception>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -108,6 +110,17 @@ void prepareProcess() {
     // The window paints with the CPU; a GL context would cost ~80 MB for nothing.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Decoding allocates on streaming threads; each would get a malloc arena of its
+    // own that keeps its pages after the thread ends. One arena lets the freed
+    // memory go back to the system. Set before any thread exists (Qt starts some).
+    mallopt(M_ARENA_MAX, 1);
+    // Streaming threads come from GLib's shared pool, which would keep finished
+    // ones idling for 15 s; an idle program keeps none. GLib is loaded with Qt and
+    // GStreamer, but this layer is not built against it.
+    using SetMaxUnusedThreads = void (*)(int);
+    if (auto setMaxUnused = reinterpret_cast<SetMaxUnusedThreads>(
+            ::dlsym(RTLD_DEFAULT, "g_thread_pool_set_max_unused_threads")))
+        setMaxUnused(0);
 }
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {

@@ -21,8 +21,9 @@ void endProgram();
 
 // Process set-up done before the application object exists: choose a Qt platform
 // that can keep a window on top and place it, avoid a GL context the program has
-// no use for, and turn Qt's fatal start-up errors into a clear message and exit
-// code 1 instead of an abort.
+// no use for, turn Qt's fatal start-up errors into a clear message and exit code 1
+// instead of an abort, and make the process-wide memory and thread settings the
+// media layer relies on (one malloc arena, no idle pooled threads).
 void prepareProcess();
 
 // The application object. An exception that escapes an event handler is shown in

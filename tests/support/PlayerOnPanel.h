@@ -16,5 +16,6 @@ struct PlayerOnPanel {
         panel.show();
         player.setDisplay(&panel);
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&panel); }
+    // The first window of a run can take a while on a busy machine; returns as soon as it shows.
+    bool exposed() { return QTest::qWaitForWindowExposed(&panel, 20000); }
 };
