@@ -1,12 +1,15 @@
 // Pause WELL: the entry. One copy per user; a second launch asks the running copy
 // to come forward and ends.
 #include "Application.h"
+#include "CommandLine.h"
 #include "DesktopIdentity.h"
 #include "PauseWellMain.h"
 #include "SingleInstance.h"
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #ifndef PAUSEWELL_TIME_DIVISOR
 #define PAUSEWELL_TIME_DIVISOR 1
@@ -41,7 +44,16 @@ pausewell::Timings programTimings() {
 int main(int argc, char **argv) {
     using namespace pausewell;
 
-    // First of all: a termination signal from here on ends the program with 0,
+    // An option is carried out and ends here, before anything below: it needs no
+    // display and never reaches a running copy.
+    if (argc > 1) {
+        const platform::CommandLine line =
+            platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.command != platform::Command::Run)
+            return platform::runCommand(line);
+    }
+
+    // From here on a termination signal ends the program with 0,
     // however early it comes.
     platform::catchTerminationSignals();
 
@@ -56,7 +68,7 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    // The program takes no command line; Qt sees only the program name.
+    // Options are ours alone (above); Qt sees only the program name.
     int qtArgc = argc > 0 ? 1 : 0;
     platform::Application app(qtArgc, argv);
     platform::setDesktopIdentity(app);

@@ -1,5 +1,8 @@
-// Rules that need no window: placement, error text, media names, labels, links, catalogue.
+// Rules that need no window: placement, error text, media names, labels, links, catalogue,
+// the command line and the per-user autostart switch.
 #include "Catalogue.h"
+#include "CommandLine.h"
+#include "DesktopIdentity.h"
 #include "ErrorBox.h"
 #include "MediaPath.h"
 #include "Placement.h"
@@ -7,9 +10,28 @@
 #include "WebLink.h"
 #include "Widgets.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace pausewell;
+using platform::Command;
+
+namespace {
+
+std::string readAll(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path &path, const std::string &text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
 
 class TestUnits : public QObject {
     Q_OBJECT
@@ -165,6 +187,152 @@ private slots:
         listed.sort();
         expected.sort();
         QCOMPARE(listed, expected);
+    }
+    // GNU conventions: --help and --version win as soon as they are read, anything
+    // unknown or stray is an error that names it.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("error");
+        const auto row = [](const char *name, QStringList args, Command command,
+                            const char *error = "") {
+            QTest::newRow(name) << args << int(command) << QString::fromUtf8(error);
+        };
+        row("nothing", {}, Command::Run);
+        row("end of options only", {"--"}, Command::Run);
+        row("help", {"--help"}, Command::Help);
+        row("version", {"--version"}, Command::Version);
+        row("autostart", {"--autostart"}, Command::Autostart);
+        row("no-autostart", {"--no-autostart"}, Command::NoAutostart);
+        row("same switch twice", {"--autostart", "--autostart"}, Command::Autostart);
+        row("help wins when read first", {"--help", "--bogus"}, Command::Help);
+        row("help after a switch", {"--no-autostart", "--version"}, Command::Version);
+        row("error read before help", {"--bogus", "--help"}, Command::Error,
+            "unrecognized option '--bogus'");
+        row("unknown with a value", {"--bogus=1"}, Command::Error,
+            "unrecognized option '--bogus=1'");
+        row("no abbreviations", {"--hel"}, Command::Error, "unrecognized option '--hel'");
+        row("short option", {"-h"}, Command::Error, "invalid option -- 'h'");
+        row("stray argument", {"file"}, Command::Error, "extra operand 'file'");
+        row("lone dash", {"-"}, Command::Error, "extra operand '-'");
+        row("empty argument", {""}, Command::Error, "extra operand ''");
+        row("option after --", {"--", "--help"}, Command::Error, "extra operand '--help'");
+        row("value for a flag", {"--help=yes"}, Command::Error,
+            "option '--help' doesn't allow an argument");
+        row("both switches", {"--autostart", "--no-autostart"}, Command::Error,
+            "--autostart and --no-autostart cannot be used together");
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(int, command);
+        QFETCH(QString, error);
+        std::vector<std::string> argv;
+        for (const QString &arg : args)
+            argv.push_back(arg.toStdString());
+        const platform::CommandLine line = platform::parseCommandLine(argv);
+        QCOMPARE(int(line.command), command);
+        QCOMPARE(QString::fromStdString(line.error), error);
+    }
+
+    // The switch only ever writes or removes its own file; anything else in its
+    // place is the user's and stays exactly as it was.
+    void autostartSwitch_data() {
+        QTest::addColumn<QString>("before"); // "none", "ours", "edited", "link", "blocked"
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("after"); // "none", "ours", "unchanged"
+        QTest::addColumn<QString>("says");
+        QTest::newRow("off: written") << "none" << false << 0 << "ours"
+                                      << "wrote";
+        QTest::newRow("off: already off") << "ours" << false << 0 << "ours"
+                                          << "already";
+        QTest::newRow("off: a user's file is kept") << "edited" << false << 1 << "unchanged"
+                                                    << "not the file";
+        QTest::newRow("off: folder cannot be made") << "blocked" << false << 1 << "none"
+                                                    << "cannot create";
+        QTest::newRow("on: removed") << "ours" << true << 0 << "none"
+                                     << "removed";
+        QTest::newRow("on: already on") << "none" << true << 0 << "none"
+                                        << "already";
+        QTest::newRow("on: a user's file is kept") << "edited" << true << 1 << "unchanged"
+                                                   << "not the file";
+        QTest::newRow("on: a link to our text is kept") << "link" << true << 1 << "unchanged"
+                                                        << "not the file";
+    }
+    void autostartSwitch() {
+        QFETCH(QString, before);
+        QFETCH(bool, on);
+        QFETCH(int, exitCode);
+        QFETCH(QString, after);
+        QFETCH(QString, says);
+        namespace fs = std::filesystem;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const fs::path config = dir.path().toStdString();
+        const fs::path file = config / "autostart" / "org.example.PauseWell.desktop";
+        const std::string ours = platform::autostartOverrideText();
+        // Our text with one more line: a user who copied it and added to it.
+        const std::string edited = ours + "Comment=mine\n";
+        if (before == "ours")
+            writeFile(file, ours);
+        else if (before == "edited")
+            writeFile(file, edited);
+        else if (before == "link") {
+            writeFile(config / "elsewhere.desktop", ours);
+            fs::create_directories(file.parent_path());
+            fs::create_symlink(config / "elsewhere.desktop", file);
+        } else if (before == "blocked")
+            writeFile(config / "autostart", "a file where the folder should be\n");
+        const std::string beforeText = readAll(file);
+
+        const platform::Outcome outcome = platform::switchAutostart(on, file);
+        QCOMPARE(outcome.exitCode, exitCode);
+        const std::string &message = exitCode == 0 ? outcome.out : outcome.err;
+        QVERIFY2(message.find(says.toStdString()) != std::string::npos, message.c_str());
+        QVERIFY((exitCode == 0 ? outcome.err : outcome.out).empty());
+        if (after == "none")
+            QVERIFY(!fs::exists(fs::symlink_status(file)));
+        else if (after == "ours")
+            QCOMPARE(readAll(file), ours);
+        else {
+            QCOMPARE(readAll(file), beforeText);
+            QCOMPARE(fs::is_symlink(file), before == "link");
+        }
+        QVERIFY(!fs::exists(file.string() + ".new"));
+    }
+
+    // XDG_CONFIG_HOME when absolute, else ~/.config; nothing when neither is known.
+    void autostartPath_data() {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected");
+        const QString name = "/autostart/" + platform::applicationId() + ".desktop";
+        QTest::newRow("config home") << QByteArray("/c") << QByteArray("/h") << "/c" + name;
+        QTest::newRow("unset") << QByteArray() << QByteArray("/h") << "/h/.config" + name;
+        QTest::newRow("relative is ignored")
+            << QByteArray("c") << QByteArray("/h") << "/h/.config" + name;
+        QTest::newRow("no home") << QByteArray() << QByteArray() << QString();
+    }
+    void autostartPath() {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        const auto saved = [](const char *name) {
+            return qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray();
+        };
+        const QByteArray savedConfig = saved("XDG_CONFIG_HOME"), savedHome = saved("HOME");
+        const auto set = [](const char *name, const QByteArray &value) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set("XDG_CONFIG_HOME", configHome);
+        set("HOME", home);
+        const QString got = QString::fromStdString(platform::autostartOverridePath().string());
+        set("XDG_CONFIG_HOME", savedConfig);
+        set("HOME", savedHome);
+        QCOMPARE(got, expected);
     }
 };
 
