@@ -114,8 +114,13 @@ the screen that comes up with a chime at login and every hour.
 
 From there a routine of six desk stretches, drawn from seventeen, shows each
 stretch's instructions and plays a short video of it; or the reminder is put
-away until the next hour. It starts at every login; it keeps no settings and
-writes no files.")
+away until the next hour. It starts at every login, which
+\"pausewell --no-autostart\" switches off for one user.
+
+It keeps no settings. While it runs it holds a lock and a socket in the
+user's runtime folder; GStreamer, which plays its sound and video, keeps its
+plugin registry cache in ~/.cache/gstreamer-1.0/. It writes a file of its own
+only when asked: the per-user autostart entry in ~/.config/autostart/.")
 # Libraries come from dpkg-shlibdeps; what the program loads at run time by name
 # does not: the GStreamer plugins that decode the videos and play the sound, and
 # the font the window is laid out for.

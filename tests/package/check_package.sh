@@ -136,8 +136,9 @@ for file in "$entry" "$autostart"; do
     out=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate ${file#"$root"} failed: $out"
     grep -v ': hint: ' <<<"$out" | grep -q . && fail "desktop-file-validate ${file#"$root"}: $out"
     grep ': hint: ' <<<"$out" | sed 's/^/     [desktop-file-validate] /'
-    for case in "Type Application" "Name Pause WELL" "Exec pausewell" "Icon $app_id" "Terminal false" \
-        "StartupWMClass pausewell"; do
+    # TryExec: once the program is removed, sessions and menus pass over the entry.
+    for case in "Type Application" "Name Pause WELL" "Exec pausewell" "TryExec pausewell" "Icon $app_id" \
+        "Terminal false" "StartupWMClass pausewell"; do
         read -r name want <<<"$case"
         [ "$(key "$file" "$name")" = "$want" ] || fail "${file#"$root"}: $name=\"$(key "$file" "$name")\", want \"$want\""
     done
@@ -150,6 +151,8 @@ done
     [ "$(key "$entry" X-GNOME-SingleWindow)" = true ] || fail "the entry does not say the program has one window"
     [[ -n "$(key "$entry" GenericName)" && -n "$(key "$entry" Comment)" ]] || fail "GenericName or Comment is missing"
 }
+[ -f "$autostart" ] && [ "$(key "$autostart" X-GNOME-Autostart-enabled)" != true ] &&
+    fail "the autostart entry does not say X-GNOME-Autostart-enabled=true"
 ok "desktop entries valid (desktop-file-validate: no error, no warning)"
 
 # --- AppStream metainfo: no error and no warning (pedantic notes are shown)
@@ -174,8 +177,9 @@ page="$root/usr/share/man/man1/pausewell.1.gz"
 if [ -f "$page" ]; then
     text=$(MANWIDTH=80 man --warnings -l "$page" 2>"$work/man.err")
     [ -s "$work/man.err" ] && fail "man --warnings: $(cat "$work/man.err")"
-    for word in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR "EXIT STATUS" Stretch Hidden=true; do
-        grep -qF "$word" <<<"$text" || fail "the manual page does not mention $word"
+    for word in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR "EXIT STATUS" Stretch Hidden=true \
+        OPTIONS --no-autostart --autostart --help --version .cache/gstreamer-1.0; do
+        grep -qF -e "$word" <<<"$text" || fail "the manual page does not mention $word"
     done
     ok "manual page renders without warnings"
 fi
