@@ -116,6 +116,11 @@ for size in "${sizes[@]}"; do
     [ -f "$png" ] || continue
     got=$(identify -format '%m %wx%h' "$png" 2>/dev/null)
     [ "$got" = "PNG ${size}x${size}" ] || fail "icon ${size}x${size} is \"$got\""
+    # The small sizes are drawn on whole pixels: every pixel opaque or clear, none blurred.
+    if [ "$size" -le 24 ]; then
+        alphas=$(convert "$png" -alpha extract -format %c histogram:info:- | grep -cv -e 'gray(0)' -e 'gray(255)')
+        [ "$alphas" = 0 ] || fail "icon ${size}x${size} has $alphas partly transparent shades: not drawn on whole pixels"
+    fi
 done
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is not an SVG"
 ok "icons: scalable + ${sizes[*]} px"
