@@ -2,7 +2,8 @@
 # Installs the Debian package on this machine as a person would (apt, as root),
 # runs the installed program on a headless desktop and looks at it from outside,
 # starts it again through its autostart entry the way a session does, checks the
-# per-user switch-off, then purges the package and checks that nothing of it is
+# per-user switch-off and on, removes it (a session then skips the entry that
+# stays), then purges the package and checks that nothing of it is
 # left. The package (and anything apt pulled in for it) is purged on every exit,
 # so the machine is left as it was found even when a step fails.
 #
@@ -151,16 +152,36 @@ check_window "$AUTOSTART_WIN" "autostart entry"
 kill -TERM "$AUTOSTART_PID"
 poll "$E2E_TIMEOUT" process_ended "$AUTOSTART_PID" || fail "the autostarted copy did not end on SIGTERM"
 
-# A user's override in ~/.config/autostart with Hidden=true switches it off; a
-# session's autostart (dex -a, dry run: it only lists) then leaves it out.
+# The per-user switch: "pausewell --no-autostart" writes an override into the user's
+# configuration folder, and a session's autostart (dex -a, dry run: it only lists)
+# then leaves it out; "pausewell --autostart" brings it back. Neither needs a display.
 config_home="$E2E_DIR/config"
-mkdir -p "$config_home/autostart"
 # grep reads the whole list: -q could stop early, and dex, cut off, would fail the pipe.
 dex_lists_it() { XDG_CONFIG_HOME="$config_home" dex -a -d 2>&1 | grep 'Executing command: pausewell$' >/dev/null; }
 dex_lists_it || fail "a session's autostart does not list pausewell: $(XDG_CONFIG_HOME="$config_home" dex -a -d 2>&1)"
-printf '[Desktop Entry]\nHidden=true\n' >"$config_home/autostart/$APP_ID.desktop"
-dex_lists_it && fail "the per-user override with Hidden=true does not switch autostart off"
-ok "autostart: started by the session's entry, switched off by a per-user Hidden=true override"
+switch() {
+    env -u DISPLAY XDG_CONFIG_HOME="$config_home" pausewell "$1" >"$E2E_DIR/switch.log" 2>&1 ||
+        fail "pausewell $1 failed: $(cat "$E2E_DIR/switch.log")"
+}
+switch --no-autostart
+[ -f "$config_home/autostart/$APP_ID.desktop" ] || fail "pausewell --no-autostart wrote no override"
+dex_lists_it && fail "after pausewell --no-autostart a session still starts it"
+switch --autostart
+dex_lists_it || fail "after pausewell --autostart a session does not start it"
+ok "autostart: started by the session's entry, switched off and on by pausewell --no-autostart / --autostart"
+
+# --- Removed but not purged: the autostart entry stays (a configuration file), and a
+# session passes over it without an error, as the program is gone (TryExec).
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -q -o DPkg::Lock::Timeout=300 pausewell >"$E2E_DIR/apt-remove.log" 2>&1 ||
+    fail "apt-get remove failed: $(tail -n 20 "$E2E_DIR/apt-remove.log")"
+[ -f "$AUTOSTART" ] || fail "apt-get remove took the autostart entry too (it is a configuration file)"
+[ -e /usr/bin/pausewell ] && fail "/usr/bin/pausewell is still there after apt-get remove"
+# A real run, not a dry one: dex reports a failed start on stderr only, and exits 0 anyway.
+XDG_CONFIG_HOME="$config_home" dex -a -v >"$E2E_DIR/dex-removed.log" 2>&1 ||
+    fail "dex failed after apt-get remove: $(cat "$E2E_DIR/dex-removed.log")"
+grep -Ei 'Executing command: pausewell|Execution fail' "$E2E_DIR/dex-removed.log" >/dev/null &&
+    fail "after apt-get remove a session still tries to start it: $(cat "$E2E_DIR/dex-removed.log")"
+ok "removed: the autostart entry stays, and a session skips it without an error"
 
 # --- Purge: every file the package installed is gone
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 pausewell >"$E2E_DIR/apt-purge.log" 2>&1 ||
