@@ -114,8 +114,8 @@ the screen that comes up with a chime at login and every hour.
 
 From there a routine of six desk stretches, drawn from seventeen, shows each
 stretch's instructions and plays a short video of it; or the reminder is put
-away until the next hour. It starts at every login, which
-\"pausewell --no-autostart\" switches off for one user.
+away until the next hour. It starts at every login; the command
+pausewell --no-autostart switches that off for one user.
 
 It keeps no settings. While it runs it holds a lock and a socket in the
 user's runtime folder; GStreamer, which plays its sound and video, keeps its
