@@ -176,8 +176,9 @@ DEBIAN_FRONTEND=noninteractive apt-get remove -y -q -o DPkg::Lock::Timeout=300 p
     fail "apt-get remove failed: $(tail -n 20 "$E2E_DIR/apt-remove.log")"
 [ -f "$AUTOSTART" ] || fail "apt-get remove took the autostart entry too (it is a configuration file)"
 [ -e /usr/bin/pausewell ] && fail "/usr/bin/pausewell is still there after apt-get remove"
-# A real run, not a dry one: dex reports a failed start on stderr only, and exits 0 anyway.
-XDG_CONFIG_HOME="$config_home" dex -a -v >"$E2E_DIR/dex-removed.log" 2>&1 ||
+# A real run of that entry alone (dex -a would start every other one on the machine
+# too), not a dry one: dex reports a failed start on stderr only, and exits 0 anyway.
+dex -v "$AUTOSTART" >"$E2E_DIR/dex-removed.log" 2>&1 ||
     fail "dex failed after apt-get remove: $(cat "$E2E_DIR/dex-removed.log")"
 grep -Ei 'Executing command: pausewell|Execution fail' "$E2E_DIR/dex-removed.log" >/dev/null &&
     fail "after apt-get remove a session still tries to start it: $(cat "$E2E_DIR/dex-removed.log")"
