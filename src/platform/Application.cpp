@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 
 #include <QDialog>
+#include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -130,6 +131,13 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     // window is hidden must not end it).
     setQuitOnLastWindowClosed(false);
     g_eventLoopEntered = true;
+#ifndef QT_NO_SESSIONMANAGER
+    // The autostart entry starts the program at login; a session manager that
+    // restored it too would start it with an option it does not take.
+    connect(this, &QGuiApplication::saveStateRequest, this, [](QSessionManager &manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+    });
+#endif
     catchTerminationSignals(); // if main did not already
     if (g_signalPipe[0] >= 0) {
         // Bytes written before this point wait in the pipe: the first event loop
