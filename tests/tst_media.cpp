@@ -18,6 +18,26 @@
 
 using namespace pausewell;
 
+namespace {
+
+// Runs this test program again as a child in the given mode, with the variables
+// added to its environment; gives back what it printed, once it ended with 0.
+bool runChild(const QString &mode, const QList<QPair<QString, QString>> &variables, QString *out) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PAUSEWELL_TST_MEDIA_CHILD"), mode);
+    for (const auto &[name, value] : variables)
+        env.insert(name, value);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    const bool ended = child.waitForFinished(120000);
+    *out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+} // namespace
+
 class TestMedia : public QObject {
     Q_OBJECT
     MediaFolder media;
@@ -207,19 +227,14 @@ private slots:
                 QSKIP(qPrintable(installed + QStringLiteral(" is not installed")));
             QVERIFY(QFile::link(installed, folder + QLatin1Char('/') + file));
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PAUSEWELL_TST_MEDIA_CHILD"), QStringLiteral("without-plugins"));
-        env.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), folder);
-        env.insert(QStringLiteral("GST_PLUGIN_PATH_1_0"), scratch.filePath(QStringLiteral("none")));
-        env.insert(QStringLiteral("GST_REGISTRY_1_0"),
-                   scratch.filePath(QStringLiteral("registry")));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(120000));
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+        QString out;
+        QVERIFY2(runChild(QStringLiteral("without-plugins"),
+                          {{QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), folder},
+                           {QStringLiteral("GST_PLUGIN_PATH_1_0"),
+                            scratch.filePath(QStringLiteral("none"))},
+                           {QStringLiteral("GST_REGISTRY_1_0"),
+                            scratch.filePath(QStringLiteral("registry"))}},
+                          &out),
                  qPrintable(out));
 
         const QStringList boxes = out.split(QLatin1Char('\n')).filter(QRegularExpression("^box: "));
@@ -293,16 +308,9 @@ private slots:
     // The bus is watched through its descriptor, so the player works under Qt's
     // own event dispatcher as well as GLib's.
     void playsWithoutGlibEventLoop() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PAUSEWELL_TST_MEDIA_CHILD"), QStringLiteral("plain-dispatcher"));
-        env.insert(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(120000));
-        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+        QString out;
+        QVERIFY2(runChild(QStringLiteral("plain-dispatcher"),
+                          {{QStringLiteral("QT_NO_GLIB"), QStringLiteral("1")}}, &out),
                  qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral(
                      "GLib dispatcher: 0, chime finished: 1, video shown: 1, failures: 0")),
