@@ -60,9 +60,9 @@ set(CMAKE_INSTALL_RPATH "")
 # --- Files installed beside the program
 set(pkg_src ${PROJECT_SOURCE_DIR}/packaging)
 set(pkg_out ${CMAKE_BINARY_DIR}/packaging)
-configure_file(${pkg_src}/pausewell.desktop.in ${pkg_out}/applications/${PAUSEWELL_APP_ID}.desktop @ONLY)
-configure_file(${pkg_src}/pausewell-autostart.desktop.in ${pkg_out}/autostart/${PAUSEWELL_APP_ID}.desktop @ONLY)
-configure_file(${pkg_src}/pausewell.metainfo.xml.in ${pkg_out}/${PAUSEWELL_APP_ID}.metainfo.xml @ONLY)
+pausewell_translate_desktop_file(${pkg_src}/pausewell.desktop.in ${pkg_out}/applications/${PAUSEWELL_APP_ID}.desktop)
+pausewell_translate_desktop_file(${pkg_src}/pausewell-autostart.desktop.in ${pkg_out}/autostart/${PAUSEWELL_APP_ID}.desktop)
+pausewell_translate_desktop_file(${pkg_src}/pausewell.metainfo.xml.in ${pkg_out}/${PAUSEWELL_APP_ID}.metainfo.xml)
 configure_file(${pkg_src}/copyright.in ${pkg_out}/copyright @ONLY)
 configure_file(${pkg_src}/pausewell.1.in ${pkg_out}/pausewell.1 @ONLY)
 

@@ -5,6 +5,7 @@
 #include "DesktopIdentity.h"
 #include "PauseWellMain.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 
 #include <cstdio>
 #include <memory>
@@ -72,6 +73,7 @@ int main(int argc, char **argv) {
     int qtArgc = argc > 0 ? 1 : 0;
     platform::Application app(qtArgc, argv);
     platform::setDesktopIdentity(app);
+    platform::installTranslation(app);
     if (platform::endRequested())
         return 0; // asked to end while Qt started: no window at all
 

@@ -148,9 +148,9 @@ void TPauseWELLMainForm::cxButton3Click(QObject *) {
 void TPauseWELLMainForm::showPosition(int position, int index) {
     const Exercise &entry = exercise(index);
     m_ui.StaticText1->setText(QStringLiteral("%1/%2").arg(position).arg(kRoutinePositions));
-    m_ui.cxLabel1->setText(labelDisplayText(toQString(entry.title)));
+    m_ui.cxLabel1->setText(labelDisplayText(translated("Exercise", entry.title)));
     m_ui.cxLabel1->adjustSize();
-    m_ui.cxMemo1->setPlainText(toQString(entry.instructions));
+    m_ui.cxMemo1->setPlainText(translated("Exercise", entry.instructions));
     // The new texts are on screen before the video starts.
     repaint();
     emit exerciseShown(position, index);

@@ -3,6 +3,7 @@
 #include "MediaPath.h"
 #include "VideoPanel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QSocketNotifier>
@@ -36,8 +37,12 @@ constexpr auto kExitWait = 500ms;
 // (see holdSoundServerLoop).
 constexpr auto kKeeperWait = 500ms;
 
+// An error text, marked where it is written, in the user's language.
+QString translated(const char *text) { return QCoreApplication::translate("MediaPlayer", text); }
+
 QString cannotOpen(const QString &path, const QString &why) {
-    return QStringLiteral("Cannot open the media file \"%1\": %2").arg(path, why);
+    return translated(QT_TRANSLATE_NOOP("MediaPlayer", "Cannot open the media file \"%1\": %2"))
+        .arg(path, why);
 }
 
 // The checks that need no decoder, so the common failures are reported at once,
@@ -47,18 +52,19 @@ QString checkReadable(const QString &path) {
     struct stat info {};
     if (::stat(native.constData(), &info) != 0) {
         const int error = errno;
-        return cannotOpen(path, error == ENOENT ? QStringLiteral("the file does not exist")
+        return cannotOpen(path, error == ENOENT ? translated(QT_TRANSLATE_NOOP(
+                                                      "MediaPlayer", "the file does not exist"))
                                                 : qt_error_string(error));
     }
     if (!S_ISREG(info.st_mode))
-        return cannotOpen(path, QStringLiteral("it is not a file"));
+        return cannotOpen(path, translated(QT_TRANSLATE_NOOP("MediaPlayer", "it is not a file")));
     // Non-blocking, so a file swapped for a pipe in between cannot stall the UI.
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return cannotOpen(path, qt_error_string(errno));
     ::close(fd);
     if (info.st_size == 0)
-        return cannotOpen(path, QStringLiteral("the file is empty"));
+        return cannotOpen(path, translated(QT_TRANSLATE_NOOP("MediaPlayer", "the file is empty")));
     return {};
 }
 
@@ -66,10 +72,13 @@ QString checkReadable(const QString &path) {
 QString missingPlugins(const QStringList &missing) {
     QString what;
     if (!missing.isEmpty())
-        what = QStringLiteral("missing: %1; ").arg(missing.join(QStringLiteral(", ")));
-    return QStringLiteral("the GStreamer plugins that decode this kind of file are not installed "
+        what = translated(QT_TRANSLATE_NOOP("MediaPlayer", "missing: %1; "))
+                   .arg(missing.join(QStringLiteral(", ")));
+    return translated(QT_TRANSLATE_NOOP(
+                          "MediaPlayer",
+                          "the GStreamer plugins that decode this kind of file are not installed "
                           "(%1they come with gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, "
-                          "gstreamer1.0-plugins-bad and gstreamer1.0-plugins-ugly)")
+                          "gstreamer1.0-plugins-bad and gstreamer1.0-plugins-ugly)"))
         .arg(what);
 }
 
@@ -299,7 +308,8 @@ private:
 
         gchar *uri = gst_filename_to_uri(QFile::encodeName(m_fileName).constData(), nullptr);
         if (!uri) {
-            *why = QStringLiteral("it is not a playable sound or video");
+            *why =
+                translated(QT_TRANSLATE_NOOP("MediaPlayer", "it is not a playable sound or video"));
             return false;
         }
         g_object_set(m_playbin, "uri", uri, nullptr);
@@ -517,9 +527,11 @@ void MediaPlayer::transition(Event event, const QString &detail) {
     if (event == Event::Ended) {
         emit finished();
     } else if (event == Event::OpenFailed) {
-        emit failed(cannotOpen(
-            m_fileName,
-            detail.isEmpty() ? QStringLiteral("it is not a playable sound or video") : detail));
+        emit failed(
+            cannotOpen(m_fileName, detail.isEmpty()
+                                       ? translated(QT_TRANSLATE_NOOP(
+                                             "MediaPlayer", "it is not a playable sound or video"))
+                                       : detail));
     }
 }
 

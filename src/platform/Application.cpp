@@ -170,7 +170,7 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &e) {
         showErrorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
+        showErrorBox(QCoreApplication::translate("Application", "Unknown error"));
     }
     return false;
 }

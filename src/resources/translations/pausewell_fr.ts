@@ -1,0 +1,249 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Stretch Reminder</source>
+        <translation>Rappel d’étirements</translation>
+    </message>
+    <message>
+        <source>Reminds you every hour to get up from the desk and stretch, with short videos to follow</source>
+        <translation>Vous rappelle toutes les heures de quitter votre bureau pour vous étirer, avec de courtes vidéos à suivre</translation>
+    </message>
+    <message>
+        <source>stretch;break;reminder;exercise;RSI;posture;health;</source>
+        <translation>étirement;pause;rappel;exercice;TMS;posture;santé;</translation>
+    </message>
+    <message>
+        <source>Reminds you every hour to get up from the desk and stretch</source>
+        <translation>Vous rappelle toutes les heures de quitter votre bureau pour vous étirer</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Reach for the Sky,</source>
+        <translation>Vers le ciel,</translation>
+    </message>
+    <message>
+        <source>Sit with a straight back with both hands in lap. Lift one arm out to the side, then reach up and over your head. Spread fingers. Lower arm and repeat on other side.</source>
+        <translation>Assis le dos droit, les deux mains sur les genoux. Lever un bras sur le côté, puis le tendre vers le haut et au-dessus de la tête. Écarter les doigts. Baisser le bras et répéter de l’autre côté.</translation>
+    </message>
+    <message>
+        <source>Shoulder Shrug,</source>
+        <translation>Haussement d’épaules,</translation>
+    </message>
+    <message>
+        <source>Let your arms relax at your sides. Slowly lift your shoulders straight up, roll them back, then drop them down to the starting position. Repeat several times.</source>
+        <translation>Bras détendus le long du corps. Monter lentement les épaules bien droit, les rouler vers l’arrière, puis les laisser redescendre en position de départ. Répéter plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>Finger Stretch,</source>
+        <translation>Étirement des doigts,</translation>
+    </message>
+    <message>
+        <source>With fingertips (but not palms) touching, lower your hands from chin level to chest level. Rotate fingers toward body</source>
+        <translation>Bouts des doigts (mais pas les paumes) en contact, descendre les mains du niveau du menton au niveau de la poitrine. Tourner les doigts vers le corps</translation>
+    </message>
+    <message>
+        <source>Palm Press,</source>
+        <translation>Paumes pressées,</translation>
+    </message>
+    <message>
+        <source>With palms touching, lower your hands from chin level to chest level.</source>
+        <translation>Paumes l’une contre l’autre, descendre les mains du niveau du menton au niveau de la poitrine.</translation>
+    </message>
+    <message>
+        <source>Wingspread,</source>
+        <translation>Ailes déployées,</translation>
+    </message>
+    <message>
+        <source>With hands clasped behind head, move elbows backward and hold for a few seconds.</source>
+        <translation>Mains jointes derrière la tête, porter les coudes vers l’arrière et tenir quelques secondes.</translation>
+    </message>
+    <message>
+        <source>Inverted Wrist Flexor Stretch,</source>
+        <translation>Fléchisseurs inversés,</translation>
+    </message>
+    <message>
+        <source>With elbow bent and fingers pointing upward, apply mild pressure to fingers as you straighten your arm out in front of you. Switch sides.</source>
+        <translation>Coude plié et doigts vers le haut, exercer une légère pression sur les doigts en tendant le bras devant vous. Changer de côté.</translation>
+    </message>
+    <message>
+        <source>Wrist Extensor,</source>
+        <translation>Extenseurs du poignet,</translation>
+    </message>
+    <message>
+        <source>With arm straight out in front of you and fingers pointing to the ground, apply mild presure on knuckles bending the wrist slightly further.</source>
+        <translation>Bras tendu devant vous et doigts vers le sol, exercer une légère pression sur les jointures pour plier le poignet un peu plus.</translation>
+    </message>
+    <message>
+        <source>Hands Over Eyes,</source>
+        <translation>Mains sur les yeux,</translation>
+    </message>
+    <message>
+        <source>Start with hands up. Cover eyes with palms. Hold for a count of 5, then return hands to starting position.</source>
+        <translation>Commencer mains levées. Couvrir les yeux avec les paumes. Tenir en comptant jusqu’à 5, puis ramener les mains en position de départ.</translation>
+    </message>
+    <message>
+        <source>Hands Overhead,</source>
+        <translation>Mains au-dessus de la tête,</translation>
+    </message>
+    <message>
+        <source>Interlock fingers and extend over head. Lean to one side and then the other.</source>
+        <translation>Entrelacer les doigts et tendre les bras au-dessus de la tête. Se pencher d’un côté, puis de l’autre.</translation>
+    </message>
+    <message>
+        <source>Chin Tuck,</source>
+        <translation>Rentrer le menton,</translation>
+    </message>
+    <message>
+        <source>Sit up, exhale, and place finger on chin. Relax your neck and move head back so chin tucks in.</source>
+        <translation>Se redresser, expirer et poser un doigt sur le menton. Détendre la nuque et reculer la tête pour rentrer le menton.</translation>
+    </message>
+    <message>
+        <source>Arms Overhead,</source>
+        <translation>Bras au-dessus de la tête,</translation>
+    </message>
+    <message>
+        <source>Raise arms overhead, touching palms together. Reach slightly upwards. Return to starting position.</source>
+        <translation>Lever les bras au-dessus de la tête, paumes l’une contre l’autre. S’étirer légèrement vers le haut. Revenir en position de départ.</translation>
+    </message>
+    <message>
+        <source>Hands to Floor,</source>
+        <translation>Mains au sol,</translation>
+    </message>
+    <message>
+        <source>Sit towards the front of your seat. Lean forward and touch the floor. Gently inhale and arch your mid-back. Return to sitting position.</source>
+        <translation>S’asseoir à l’avant du siège. Se pencher en avant et toucher le sol. Inspirer doucement et cambrer le milieu du dos. Revenir en position assise.</translation>
+    </message>
+    <message>
+        <source>Elbow &amp;&amp; Finger Extension,</source>
+        <translation>Extension coudes &amp;&amp; doigts,</translation>
+    </message>
+    <message>
+        <source>Start with elbows bent, arms parallel to the floor, and fingers clenched. Straighten arms out in front of you, while spreading fingers and extending wrists. Repeat several times.</source>
+        <translation>Commencer coudes pliés, bras parallèles au sol, poings serrés. Tendre les bras devant vous en écartant les doigts et en étendant les poignets. Répéter plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>Mid Back Stretch,</source>
+        <translation>Milieu du dos,</translation>
+    </message>
+    <message>
+        <source>With both arms straight out in front of you, pull one wrist away from yourself just a bit further. Arch your back slightly, and take a deep breath.</source>
+        <translation>Les deux bras tendus devant vous, éloigner un poignet de vous en le tirant encore un peu. Cambrer légèrement le dos et respirer profondément.</translation>
+    </message>
+    <message>
+        <source>Wrist Flexor Stretch,</source>
+        <translation>Fléchisseurs du poignet,</translation>
+    </message>
+    <message>
+        <source>With one arm straight out in front of you, palm facing out and fingers pointing up, pull fingers with mild presure back towards your body. Switch sides.</source>
+        <translation>Un bras tendu devant vous, paume vers l’avant et doigts vers le haut, ramener les doigts vers le corps avec une légère pression. Changer de côté.</translation>
+    </message>
+    <message>
+        <source>Trunk Twist,</source>
+        <translation>Rotation du tronc,</translation>
+    </message>
+    <message>
+        <source>Place left hand on right leg. Twist torso to the right, looking over shoulder. Return to the center and repeat to the other side.</source>
+        <translation>Poser la main gauche sur la jambe droite. Tourner le buste vers la droite en regardant par-dessus l’épaule. Revenir au centre et répéter de l’autre côté.</translation>
+    </message>
+    <message>
+        <source>Standing Arm Rotation,</source>
+        <translation>Rotation des bras debout,</translation>
+    </message>
+    <message>
+        <source>With arms out to your sides, palms facing down, slowly rotate arms so palms face upwards. Arch your back slightly, and hold for a few seconds.</source>
+        <translation>Bras écartés sur les côtés, paumes vers le bas, tourner lentement les bras pour que les paumes regardent vers le haut. Cambrer légèrement le dos et tenir quelques secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlayer</name>
+    <message>
+        <source>Cannot open the media file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier multimédia « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>missing: %1; </source>
+        <translation>manquant : %1 ;</translation>
+    </message>
+    <message>
+        <source>the GStreamer plugins that decode this kind of file are not installed (%1they come with gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad and gstreamer1.0-plugins-ugly)</source>
+        <translation>les greffons GStreamer qui décodent ce type de fichier ne sont pas installés (%1ils sont fournis par gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad et gstreamer1.0-plugins-ugly)</translation>
+    </message>
+    <message>
+        <source>it is not a playable sound or video</source>
+        <translation>ce n’est ni un son ni une vidéo lisible</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Hourly reminder to stretch, with a short guided routine</source>
+        <translation>Rappel toutes les heures pour s’étirer, avec une courte séance guidée</translation>
+    </message>
+    <message>
+        <source>Pause WELL reminds people who sit at a computer all day to take a break and stretch. It is a single small window that stays on top of the others in the bottom-right corner of the screen. It comes up with a chime when it starts and every hour after that.</source>
+        <translation>Pause WELL rappelle aux personnes assises toute la journée devant un ordinateur de faire une pause pour s’étirer. C’est une seule petite fenêtre qui reste au-dessus des autres, dans le coin inférieur droit de l’écran. Elle apparaît avec un carillon au démarrage, puis toutes les heures.</translation>
+    </message>
+    <message>
+        <source>From the window you can start a routine of six desk stretches drawn at random from seventeen. Each one shows its name and instructions and plays a short video of the movement for 28 seconds. You can also put the reminder away until the next hour, or exit. On the hourly reminder the routine starts by itself.</source>
+        <translation>Depuis la fenêtre, vous pouvez lancer une séance de six étirements au bureau, tirés au hasard parmi dix-sept. Chacun affiche son nom et ses instructions et montre pendant 28 secondes une courte vidéo du mouvement. Vous pouvez aussi ranger le rappel jusqu’à l’heure suivante, ou quitter. Lors du rappel horaire, la séance démarre d’elle-même.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
+        <translation>Pause WELL n’enregistre aucun réglage, n’écrit aucun fichier et ne génère aucun trafic réseau de lui-même. Il démarre à l’ouverture de session ; le relancer pendant qu’il tourne ramène sa fenêtre au lieu de lancer une seconde copie.</translation>
+    </message>
+</context>
+<context>
+    <name>PauseWELLMainForm</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Working in an office or at a computer for prolonged periods of time 
+can put strain on the neck, shoulder and back muscles which in turn 
+can lead to tension and stiffness. This tension can cause headaches, 
+as well as back, neck and shoulder pain. If left unattended, it could 
+also impact your ability to function effectively at work and your overall 
+quality of life. Simple techniques such as Pause Well may help 
+alleviate the pain and other symptoms by releasing tension and 
+increasing muscle strength and flexibility.</source>
+        <translation>Travailler longtemps dans un bureau ou devant un ordinateur peut solliciter les muscles du cou, des épaules et du dos, ce qui peut entraîner tensions et raideurs. Ces tensions peuvent provoquer des maux de tête ainsi que des douleurs au dos, au cou et aux épaules. Négligées, elles peuvent aussi nuire à votre efficacité au travail et à votre qualité de vie en général. Des techniques simples comme Pause Well peuvent aider à soulager la douleur et d’autres symptômes en relâchant les tensions et en améliorant la force et la souplesse musculaires.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+</TS>

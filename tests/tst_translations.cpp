@@ -1,0 +1,188 @@
+// The program in the user's language: which translation a locale gets, and every
+// translated text whole in the real window's boxes (no scrolling, nothing cut).
+#include "PauseWellMain.h"
+#include "Translations.h"
+#include "WindowHelpers.h"
+
+#include "WindowFixture.h"
+
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTranslator>
+#include <QtTest>
+
+#include <map>
+
+using namespace pausewell;
+
+namespace {
+
+// Why the text box's text is not shown whole, or "" when it is.
+QString overflow(QPlainTextEdit *memo) {
+    if (memo->verticalScrollBar()->isVisible() || memo->horizontalScrollBar()->isVisible())
+        return QStringLiteral("a scroll bar shows");
+    if (memo->verticalScrollBar()->maximum() > 0)
+        return QStringLiteral("it scrolls by %1 line(s)").arg(memo->verticalScrollBar()->maximum());
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = memo->cursorRect(end);
+    if (last.bottom() >= memo->viewport()->height())
+        return QStringLiteral("its last line ends at y=%1, the box is %2 px high")
+            .arg(last.bottom() + 1)
+            .arg(memo->viewport()->height());
+    return {};
+}
+
+// Why a button's text does not fit on its face, or "".
+QString overflow(QPushButton *button) {
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + margin;
+    if (needed > button->width())
+        return QStringLiteral("\"%1\" needs %2 px, the button is %3 px wide")
+            .arg(button->text())
+            .arg(needed)
+            .arg(button->width());
+    return {};
+}
+
+} // namespace
+
+class TestTranslations : public WindowFixture {
+    Q_OBJECT
+
+    // The widest exercise title in English: a translated one may be as wide.
+    int m_widestEnglishTitle = 0;
+
+private slots:
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
+
+    void languageFromEnvironment_data() {
+        QTest::addColumn<QString>("environment"); // NAME=value ...
+        QTest::addColumn<QString>("expected");    // "" is the program's own English
+        QTest::newRow("nothing set") << ""
+                                     << "";
+        QTest::newRow("C") << "LANG=C"
+                           << "";
+        QTest::newRow("C.UTF-8") << "LANG=C.UTF-8"
+                                 << "";
+        QTest::newRow("POSIX") << "LC_ALL=POSIX"
+                               << "";
+        QTest::newRow("English") << "LANG=en_US.UTF-8"
+                                 << "";
+        QTest::newRow("German") << "LANG=de_DE.UTF-8"
+                                << "de";
+        QTest::newRow("Austrian German") << "LANG=de_AT.UTF-8@euro"
+                                         << "de";
+        QTest::newRow("LANGUAGE first match wins") << "LANGUAGE=fr:de LANG=de_DE.UTF-8"
+                                                   << "fr";
+        QTest::newRow("LANGUAGE skips what is missing") << "LANGUAGE=xx:sv:it LANG=de_DE.UTF-8"
+                                                        << "it";
+        QTest::newRow("LANGUAGE English before German") << "LANGUAGE=en_GB:de LANG=de_DE.UTF-8"
+                                                        << "";
+        QTest::newRow("LANGUAGE ignored under C") << "LANGUAGE=de LANG=C"
+                                                  << "";
+        QTest::newRow("LC_ALL over LANG") << "LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8"
+                                          << "fr";
+        QTest::newRow("LC_MESSAGES over LANG") << "LC_MESSAGES=es_ES.UTF-8 LANG=de_DE.UTF-8"
+                                               << "es";
+        QTest::newRow("LC_ALL over LC_MESSAGES") << "LC_ALL=C LC_MESSAGES=es_ES.UTF-8"
+                                                 << "";
+        QTest::newRow("Brazilian Portuguese") << "LANG=pt_BR.UTF-8"
+                                              << "pt_BR";
+        QTest::newRow("Portuguese: the Brazilian translation") << "LANG=pt_PT.UTF-8"
+                                                               << "pt_BR";
+        QTest::newRow("LANGUAGE pt") << "LANGUAGE=pt LANG=en_US.UTF-8"
+                                     << "pt_BR";
+        QTest::newRow("Czech") << "LANG=cs_CZ.UTF-8"
+                               << "cs";
+        QTest::newRow("unknown") << "LANG=xx_YY.UTF-8"
+                                 << "";
+        QTest::newRow("unknown then German") << "LANGUAGE=xx_YY:de LANG=xx_YY"
+                                             << "de";
+    }
+    void languageFromEnvironment() {
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        std::map<QString, QString> variables;
+        for (const QString &pair : environment.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            variables[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1);
+        const auto lookup = [&](const char *name) {
+            const auto it = variables.find(QString::fromLatin1(name));
+            return it == variables.end() ? QString() : it->second;
+        };
+        // The choice itself, for the full set of languages whatever this build holds.
+        const QStringList available{"cs", "de", "es", "fr", "it", "nl", "pl", "pt_BR"};
+        QCOMPARE(platform::chooseLanguage(lookup, available), expected);
+    }
+
+    void everyLanguageCompiledIn() {
+        QStringList built = QStringLiteral(PAUSEWELL_LANGUAGES).split(QLatin1Char(' '));
+        built.sort();
+        QStringList available = platform::availableLanguages();
+        available.sort();
+        QCOMPARE(available, built);
+    }
+
+    void textsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        for (const QString &language : platform::availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    // Introduction in the idle layout, each instruction in the routine's narrow
+    // box, each title beside the video, each button's text on its face.
+    void textsFit() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/pausewell_") + language));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        TPauseWELLMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const WindowParts p = parts(form);
+        if (!language.isEmpty())
+            QVERIFY2(!p.cxMemo1->toPlainText().startsWith(QLatin1String("Working")),
+                     "the introduction is not translated");
+
+        QStringList faults;
+        const QString intro = overflow(p.cxMemo1);
+        if (!intro.isEmpty())
+            faults << QStringLiteral("introduction: ") + intro;
+        for (QPushButton *button : {p.cxButton1, p.cxButton2, p.cxButton3, p.cxButton4}) {
+            const QString why = overflow(button);
+            if (!why.isEmpty())
+                faults << button->objectName() + QStringLiteral(": ") + why;
+        }
+
+        // The routine's layout, as Start makes it.
+        p.cxMemo1->resize(kRoutineTextWidth, p.cxMemo1->height());
+        const int titleRoom = p.Panel1->x() - p.cxLabel1->x();
+        for (int i = 0; i < kExerciseCount; ++i) {
+            const Exercise &entry = exercise(i);
+            p.cxMemo1->setPlainText(translated("Exercise", entry.instructions));
+            const QString why = overflow(p.cxMemo1);
+            if (!why.isEmpty())
+                faults << QStringLiteral("instructions of \"%1\": %2")
+                              .arg(toQString(entry.title), why);
+
+            p.cxLabel1->setText(labelDisplayText(translated("Exercise", entry.title)));
+            p.cxLabel1->adjustSize();
+            const int width = p.cxLabel1->width();
+            if (language.isEmpty())
+                m_widestEnglishTitle = std::max(m_widestEnglishTitle, width);
+            else if (width > std::max(titleRoom, m_widestEnglishTitle))
+                faults << QStringLiteral("title \"%1\" is %2 px wide, room for %3")
+                              .arg(p.cxLabel1->text())
+                              .arg(width)
+                              .arg(std::max(titleRoom, m_widestEnglishTitle));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
