@@ -3,7 +3,7 @@
 # the desktop entries' and metainfo's texts taken from the same files.
 # Debian's qt6-l10n-tools has lupdate and lrelease but not their CMake package
 # (that comes with the much larger qt6-tools-dev), so they are called directly.
-set(PAUSEWELL_LANGUAGES de fr es it pt_BR nl pl)
+set(PAUSEWELL_LANGUAGES de fr es it pt_BR nl pl cs)
 set(PAUSEWELL_TS_DIR ${PROJECT_SOURCE_DIR}/src/resources/translations)
 
 set(qt_bin_hint ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin)
