@@ -94,6 +94,10 @@ e2e_init() {
     # A runtime folder of our own: the instance lock and the activation socket live
     # there, so no other test (or a copy the developer has running) is seen.
     # PULSE_SERVER stays as exported, so the sound still reaches the null sink.
+    # The program's own English whatever the locale of whoever runs the tests
+    # (language.sh sets its languages itself).
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     mkdir -p "$E2E_SHOTS"

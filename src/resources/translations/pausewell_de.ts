@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Wrist Extensor,</source>
-        <translation>Handstrecker,</translation>
+        <translation>Handgelenkstrecker,</translation>
     </message>
     <message>
         <source>With arm straight out in front of you and fingers pointing to the ground, apply mild presure on knuckles bending the wrist slightly further.</source>
