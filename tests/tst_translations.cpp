@@ -1,5 +1,6 @@
 // The program in the user's language: which translation a locale gets, and every
 // translated text whole in the real window's boxes (no scrolling, nothing cut).
+#include "MediaPlayer.h"
 #include "PauseWellMain.h"
 #include "Translations.h"
 #include "WindowHelpers.h"
@@ -123,6 +124,36 @@ private slots:
         QStringList available = platform::availableLanguages();
         available.sort();
         QCOMPARE(available, built);
+    }
+
+    // The window shows the exercise and the player reports its errors in the
+    // language installed, not only the layout's own texts.
+    void shownInTheLanguage() {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/pausewell_de")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        TPauseWELLMainForm form(quickTimings());
+        QSignalSpy shown(&form, &TPauseWELLMainForm::exerciseShown);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const WindowParts p = parts(form);
+        QCOMPARE(p.cxButton1->text(), QStringLiteral("Später"));
+        p.cxButton3->click();
+        QVERIFY(shown.wait());
+        const Exercise &entry = exercise(shown.last().at(1).toInt());
+        const QString instructions = translated("Exercise", entry.instructions);
+        QVERIFY(instructions != toQString(entry.instructions));
+        QCOMPARE(p.cxMemo1->toPlainText(), instructions);
+        QCOMPARE(p.cxLabel1->text(), labelDisplayText(translated("Exercise", entry.title)));
+        QVERIFY(p.cxLabel1->text() != labelDisplayText(toQString(entry.title)));
+        form.close();
+
+        media.remove(QStringLiteral("tada.wav"));
+        media::MediaPlayer player;
+        const QString error = player.playFile(QString::fromLatin1(kChime));
+        QVERIFY2(error.startsWith(QStringLiteral("Die Mediendatei „")) &&
+                     error.endsWith(QStringLiteral(": die Datei existiert nicht")),
+                 qPrintable(error));
     }
 
     void textsFit_data() {

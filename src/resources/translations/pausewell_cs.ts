@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>With one arm straight out in front of you, palm facing out and fingers pointing up, pull fingers with mild presure back towards your body. Switch sides.</source>
-        <translation>S jednou paží nataženou před sebou, dlaní ven a prsty nahoru, přitáhněte prsty s mírným tlakem zpět k tělu. Vyměňte strany.</translation>
+        <translation>S jednou paží nataženou před sebou, dlaní dopředu a prsty nahoru, přitáhněte prsty s mírným tlakem zpět k tělu. Vyměňte strany.</translation>
     </message>
     <message>
         <source>Trunk Twist,</source>

@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>With one arm straight out in front of you, palm facing out and fingers pointing up, pull fingers with mild presure back towards your body. Switch sides.</source>
-        <translation>Einen Arm gerade nach vorn ausstrecken, Handfläche nach außen, Finger zeigen nach oben. Finger mit leichtem Druck zum Körper zurückziehen. Seite wechseln.</translation>
+        <translation>Einen Arm gerade nach vorn ausstrecken, Handfläche nach vorn, Finger zeigen nach oben. Finger mit leichtem Druck zum Körper zurückziehen. Seite wechseln.</translation>
     </message>
     <message>
         <source>Trunk Twist,</source>

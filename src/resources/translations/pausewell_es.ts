@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>With one arm straight out in front of you, palm facing out and fingers pointing up, pull fingers with mild presure back towards your body. Switch sides.</source>
-        <translation>Con un brazo estirado al frente, la palma hacia fuera y los dedos hacia arriba, tire de los dedos hacia su cuerpo con una presión suave. Cambie de lado.</translation>
+        <translation>Con un brazo estirado al frente, la palma hacia delante y los dedos hacia arriba, tire de los dedos hacia su cuerpo con una presión suave. Cambie de lado.</translation>
     </message>
     <message>
         <source>Trunk Twist,</source>

@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>With one arm straight out in front of you, palm facing out and fingers pointing up, pull fingers with mild presure back towards your body. Switch sides.</source>
-        <translation>Z jedną ręką wyprostowaną przed sobą, dłonią skierowaną na zewnątrz i palcami w górę, z lekkim naciskiem przyciągnij palce w stronę ciała. Zmień stronę.</translation>
+        <translation>Z jedną ręką wyprostowaną przed sobą, dłonią skierowaną do przodu i palcami w górę, z lekkim naciskiem przyciągnij palce w stronę ciała. Zmień stronę.</translation>
     </message>
     <message>
         <source>Trunk Twist,</source>

@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>With one arm straight out in front of you, palm facing out and fingers pointing up, pull fingers with mild presure back towards your body. Switch sides.</source>
-        <translation>Com um braço esticado à sua frente, palma virada para fora e dedos para cima, puxe os dedos com leve pressão em direção ao corpo. Troque de lado.</translation>
+        <translation>Com um braço esticado à sua frente, palma virada para a frente e dedos para cima, puxe os dedos com leve pressão em direção ao corpo. Troque de lado.</translation>
     </message>
     <message>
         <source>Trunk Twist,</source>
