@@ -1,5 +1,6 @@
 #include "PauseWellMain.h"
 
+#include "Accessibility.h"
 #include "ErrorBox.h"
 #include "MediaPlayer.h"
 #include "Placement.h"
@@ -43,6 +44,7 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     m_ui.cxMemo1->document()->setDocumentMargin(2);
     m_ui.cxHyperLinkEdit1->setText(QStringLiteral(PAUSEWELL_HOME_PAGE));
     m_ui.cxHyperLinkEdit1->setCursorPosition(0);
+    WindowAccessibility::setUp(this, m_ui);
 
     MediaPlayer1 = new media::MediaPlayer(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
@@ -135,11 +137,13 @@ void TPauseWELLMainForm::cxButton2Click() {}
 void TPauseWELLMainForm::cxButton3Click(QObject *) {
     if (routineRunning())
         return;
+    // The focus moves to the covered button first: hiding the focused button
+    // would pass it to the next one on the way, and a screen reader would say so.
+    m_ui.cxButton2->setFocus();
     m_ui.cxButton4->hide();
     m_ui.cxMemo1->resize(kRoutineTextWidth, m_ui.cxMemo1->height());
     m_ui.cxButton1->hide();
     m_ui.cxButton3->hide();
-    m_ui.cxButton2->setFocus();
     m_ui.cxHyperLinkEdit1->hide();
     // From here until the routine ends, reminder ticks and activation requests wait.
     m_reminder.startRoutine();
@@ -147,6 +151,10 @@ void TPauseWELLMainForm::cxButton3Click(QObject *) {
 
 void TPauseWELLMainForm::showPosition(int position, int index) {
     const Exercise &entry = exercise(index);
+    // Named for screen readers first, so the labels' own changes send no second event.
+    WindowAccessibility::showPosition(m_ui, position, kRoutinePositions,
+                                      labelDisplayText(toQString(entry.title)),
+                                      toQString(entry.instructions));
     m_ui.StaticText1->setText(QStringLiteral("%1/%2").arg(position).arg(kRoutinePositions));
     m_ui.cxLabel1->setText(labelDisplayText(translated("Exercise", entry.title)));
     m_ui.cxLabel1->adjustSize();
