@@ -3,6 +3,7 @@
 #include "Widgets.h"
 #include "ui_PauseWellMain.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPlainTextEdit>
@@ -15,10 +16,14 @@ QHash<const QObject *, AccessibleKind> &kinds() {
     return registered;
 }
 
-bool isHidden(const QObject *object) {
+bool isKind(const QObject *object, AccessibleKind kind) {
     const auto found = kinds().constFind(object);
-    return found != kinds().cend() && *found == AccessibleKind::Hidden;
+    return found != kinds().cend() && *found == kind;
 }
+bool isHidden(const QObject *object) { return isKind(object, AccessibleKind::Hidden); }
+bool isAnnouncement(const QObject *object) { return isKind(object, AccessibleKind::Announcement); }
+
+constexpr char kAnnouncementName[] = "pausewell_announcement";
 
 // A widget with a role of our choosing. Children marked Hidden are left out of
 // its list, so a screen reader never walks to them.
@@ -28,21 +33,21 @@ public:
 
     int childCount() const override { return int(children().size()); }
     QAccessibleInterface *child(int index) const override {
-        const QList<QWidget *> all = children();
+        const QList<QObject *> all = children();
         return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
                                                 : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override {
-        return child ? int(children().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+        return child ? int(children().indexOf(child->object())) : -1;
     }
 
 private:
-    QList<QWidget *> children() const {
-        QList<QWidget *> list;
+    QList<QObject *> children() const {
+        QList<QObject *> list;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !isHidden(child))
-                list.append(child);
+            if (child ? !child->isWindow() && !isHidden(child) : isAnnouncement(object))
+                list.append(object);
         }
         return list;
     }
@@ -99,10 +104,46 @@ public:
     void doAction(const QString &) override {}
 };
 
+// Qt 6.4 has no announcement event, and screen readers speak a change of name or
+// description only on the object that has the focus (here the covered button,
+// which they do not see). What they do speak unasked is a notification that
+// shows: this one, a child of the window in the accessibility tree only, shows
+// once for every routine position with the exercise and its instructions.
+class Announcement : public QAccessibleObject {
+public:
+    explicit Announcement(QObject *object) : QAccessibleObject(object) {}
+    QWindow *window() const override { return windowWidget()->windowHandle(); }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(windowWidget());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return object()->property("name").toString();
+        if (t == QAccessible::Description)
+            return object()->property("description").toString();
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = text(QAccessible::Name).isEmpty() || !windowWidget()->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QWidget *windowWidget() const { return static_cast<QWidget *>(object()->parent()); }
+};
+
 QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
     const auto found = kinds().constFind(object);
     if (found == kinds().cend())
         return nullptr;
+    if (*found == AccessibleKind::Announcement)
+        return new Announcement(object);
     auto *widget = static_cast<QWidget *>(object);
     switch (*found) {
     case AccessibleKind::Window:
@@ -121,6 +162,8 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object) {
         return new KindWidget(widget, QAccessible::Animation);
     case AccessibleKind::Hidden:
         return new Unoffered(widget);
+    case AccessibleKind::Announcement:
+        break;
     }
     return nullptr;
 }
@@ -136,18 +179,19 @@ QString withoutTrailingComma(QString title) {
 
 } // namespace
 
-void setAccessibleKind(QWidget *widget, AccessibleKind kind) {
+void setAccessibleKind(QObject *object, AccessibleKind kind) {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
         return true;
     }();
     Q_UNUSED(installed);
-    kinds().insert(widget, kind);
-    QObject::connect(widget, &QObject::destroyed, [widget] { kinds().remove(widget); });
-    // An interface Qt made before (while the widget was set up) is dropped, so the
+    kinds().insert(object, kind);
+    QObject::connect(object, &QObject::destroyed, [object] { kinds().remove(object); });
+    // An interface Qt made before (while the object was set up) is dropped, so the
     // next query gets ours.
-    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(widget)) {
-        if (!dynamic_cast<KindWidget *>(old) && !dynamic_cast<Unoffered *>(old))
+    if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(object)) {
+        if (!dynamic_cast<KindWidget *>(old) && !dynamic_cast<Unoffered *>(old) &&
+            !dynamic_cast<Announcement *>(old))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     }
 }
@@ -161,6 +205,9 @@ void WindowAccessibility::setUp(QWidget *window, Ui::PauseWELLMainForm &ui) {
     // The covered Play button only holds the focus so that Enter or Space presses
     // nothing; a screen reader must not offer it.
     setAccessibleKind(ui.cxButton2, AccessibleKind::Hidden);
+    auto *announcement = new QObject(window);
+    announcement->setObjectName(QLatin1String(kAnnouncementName));
+    setAccessibleKind(announcement, AccessibleKind::Announcement);
     ui.cxMemo1->setAccessibleName(tr("Instructions"));
     ui.cxMemo1->setAccessibleDescription(ui.cxMemo1->toPlainText());
 }
@@ -173,6 +220,21 @@ void WindowAccessibility::showPosition(Ui::PauseWELLMainForm &ui, int position, 
     ui.cxLabel1->setAccessibleName(title);
     ui.cxMemo1->setAccessibleDescription(instructions);
     ui.Panel1->setAccessibleName(tr("Video: %1").arg(withoutTrailingComma(title)));
+
+    QObject *announcement = ui.suiPanel1->parent()->findChild<QObject *>(
+        QLatin1String(kAnnouncementName), Qt::FindDirectChildrenOnly);
+    if (!announcement)
+        return;
+    announcement->setProperty(
+        "name",
+        tr("Exercise %1 of %2: %3").arg(position).arg(positions).arg(withoutTrailingComma(title)));
+    announcement->setProperty("description", instructions);
+    // Clients keep names and descriptions they have read until they hear of a change.
+    for (const QAccessible::Event change :
+         {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::ObjectShow}) {
+        QAccessibleEvent event(announcement, change);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace pausewell

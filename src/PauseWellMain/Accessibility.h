@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace Ui {
@@ -17,13 +18,15 @@ enum class AccessibleKind {
     Window,    // the top-level window
     Container, // a plain container: only lists its children
     Heading,
-    Link,      // a HyperLinkEdit: named by its address, pressed to follow it
-    Animation, // the video panel
-    Hidden,    // not offered at all, though it may hold the keyboard focus
+    Link,         // a HyperLinkEdit: named by its address, pressed to follow it
+    Animation,    // the video panel
+    Hidden,       // not offered at all, though it may hold the keyboard focus
+    Announcement, // a plain QObject child of the window: a notification, spoken when shown
 };
 
-// Gives `widget` the accessible role of `kind` (Qt's AT-SPI bridge reads it).
-void setAccessibleKind(QWidget *widget, AccessibleKind kind);
+// Gives `object` (a widget, but for Announcement) the accessible role of `kind`
+// (Qt's AT-SPI bridge reads it).
+void setAccessibleKind(QObject *object, AccessibleKind kind);
 
 // The window's names and descriptions for screen readers, and what a routine
 // position announces (names and descriptions change, Qt sends the events).

@@ -113,8 +113,7 @@ class Program:
         found = [o for o in self.by_role(role) if name is None or safe(lambda: o.name) == name]
         if len(found) != 1:
             problem("%s: %d objects with role %s%s (tree: %s)" % (
-                what, len(found), pyatspi.Role(role).value_nick if hasattr(pyatspi.Role(role), "value_nick") else role,
-                "" if name is None else " named '%s'" % name, self.tree()))
+                what, len(found), role, "" if name is None else " named '%s'" % name, self.tree()))
             return None
         return found[0]
 
@@ -193,7 +192,8 @@ class Listener:
     EVENTS = ["object:property-change:accessible-name",
               "object:property-change:accessible-description",
               "object:text-changed:insert",
-              "object:state-changed",
+              "object:state-changed:focused",
+              "object:state-changed:showing",
               "focus:"]
 
     def __init__(self, found, transcript):
@@ -223,6 +223,14 @@ class Listener:
         if kind.startswith("object:state-changed"):
             if kind.endswith(":focused") and event.detail1:
                 kind = "focus:"
+            elif kind.endswith(":showing") and event.detail1 and \
+                    safe(source.getRole) == pyatspi.ROLE_NOTIFICATION:
+                # Spoken unasked, as Orca does: role, name, then the description.
+                name = safe(lambda: source.name, "")
+                description = safe(lambda: source.description, "")
+                self.events.append(("notification", "notification", (name, description)))
+                self.say("notification %s. %s" % (name, description))
+                return
             else:
                 return
         if kind == "focus:":
@@ -240,14 +248,13 @@ class Listener:
         self.events.append((kind, what, text))
         if what in ("counter", "video") and not has_state(source, pyatspi.STATE_SHOWING):
             problem("%s (%s) is named but not showing" % (what, describe(source)))
-        if what in ("heading", "counter", "video") and kind.endswith("accessible-name") and text:
-            self.say("%s %s" % (text, safe(source.getRoleName, "")) if what == "heading" else text)
-        elif what == "instructions" and kind.endswith("accessible-description") and text:
-            self.say(text)
+        # Not spoken by Orca unless the object has the focus; logged for the report.
+        print("     event %s on %s: %s" % (kind, describe(source), text[:70]), flush=True)
 
 
 def check_routine(listener, catalogue):
-    """Each position announced its heading, then its instructions, and its counter."""
+    """Each position announced its heading, then its instructions, and its counter:
+    by changes of name and description, and by a notification that shows."""
     positions = []
     for kind, what, text in listener.events:
         if what == "heading" and kind.endswith("accessible-name") and text:
@@ -257,6 +264,16 @@ def check_routine(listener, catalogue):
         elif positions and what == "instructions" and kind != "focus":
             positions[-1]["instructions"].append(" ".join(text.split()))
     headings = [p["heading"] for p in positions]
+    # What a screen reader speaks without the focus: a notification per position.
+    notifications = [text for kind, _, text in listener.events if kind == "notification"]
+    for number, position in enumerate(positions, 1):
+        heading = position["heading"]
+        expected = ("Exercise %d of %d: %s" % (number, POSITIONS, heading.rstrip(",")),
+                    " ".join(catalogue.get(heading, "?").split()))
+        heard = [(name, " ".join(text.split())) for name, text in notifications]
+        if expected not in heard:
+            problem("position %d: no notification '%s' with its instructions (heard: %s)" % (
+                number, expected[0], [name for name, _ in heard]))
     if len(positions) != POSITIONS:
         problem("%d headings announced, expected %d: %s" % (len(positions), POSITIONS, headings))
     for number, position in enumerate(positions, 1):
@@ -308,15 +325,19 @@ def main():
     listener.names_of = lambda what: [t for k, w, t in listener.events
                                       if w == what and k.endswith("accessible-name")]
     pyatspi.Registry.registerEventListener(listener, *Listener.EVENTS)
-    state = {"phase": "tab" if args.tab else "start", "tabs": 0, "pressed": None,
+    state = {"phase": "tab" if args.tab else "start", "tabs": 0,
              "deadline": time.monotonic() + args.timeout}
     focused_by_tab = []
 
     def step():
         now = time.monotonic()
         if state["phase"] == "tab":
-            # Tab round the window and note where the focus goes; then start.
-            if state["tabs"] < 8:
+            # Tab round the window and note where the focus goes; then start. Qt
+            # starts sending events once it has heard of our listener, so a first
+            # Tab may go unheard: Tab on until every command had the focus (three
+            # rounds of the six stops at most).
+            seen = {what for kind, what, _ in listener.events if kind == "focus"}
+            if state["tabs"] < 18 and not {"Start", "Remind", "Exit", "link"} <= seen:
                 subprocess.run(["xdotool", "key", "Tab"], check=False)
                 subprocess.run(["xdotool", "keyup", "Tab"], check=False)
                 state["tabs"] += 1
