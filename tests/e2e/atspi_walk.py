@@ -170,10 +170,12 @@ def check_static(program, link):
             problem("the instructions' description '%s' is not their text" % description[:60])
 
     # The covered Play button only holds the focus: nothing of it is offered.
-    for obj, _ in program.nodes:
-        if safe(lambda: obj.name) == "Play":
-            problem("the covered Play button is in the tree: %s" % describe(obj))
-    ok("no Play button in the tree")
+    offered = [obj for obj, _ in program.nodes
+               if safe(lambda: obj.name) == "Play" or safe(obj.getRole) == pyatspi.ROLE_INVALID]
+    for obj in offered:
+        problem("the covered Play button is in the tree: %s" % describe(obj))
+    if not offered:
+        ok("no Play button in the tree")
     return found
 
 
