@@ -43,6 +43,9 @@ def read_catalogue(path):
     """Title -> instructions, as the program's catalogue writes them."""
     literal = r'"(?:[^"\\]|\\.)*"'
     source = open(path, encoding="utf-8").read()
+    # The texts are marked for translation: QT_TRANSLATE_NOOP("Exercise", "...").
+    source = re.sub(r'QT_TRANSLATE_NOOP\(\s*"Exercise"\s*,\s*', "", source)
+    source = re.sub(r'"\s*\)(\s*[,}])', r'"\1', source)
     entries = re.findall(
         r"\{\s*(" + literal + r")\s*,\s*((?:" + literal + r"\s*)+),\s*(" + literal + r")\s*\}",
         source,
