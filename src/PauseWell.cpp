@@ -46,12 +46,16 @@ int main(int argc, char **argv) {
     using namespace pausewell;
 
     // An option is carried out and ends here, before anything below: it needs no
-    // display and never reaches a running copy.
+    // display and never reaches a running copy. Its texts are in the user's
+    // language; the translation is loaded only when a text is needed.
     if (argc > 1) {
+        const platform::Translate translate = [](const char *context, const char *text) {
+            return platform::translateEarly(context, text).toStdString();
+        };
         const platform::CommandLine line =
-            platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+            platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), translate);
         if (line.command != platform::Command::Run)
-            return platform::runCommand(line);
+            return platform::runCommand(line, translate);
     }
 
     // From here on a termination signal ends the program with 0,
@@ -64,8 +68,14 @@ int main(int argc, char **argv) {
     platform::prepareProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "pausewell: cannot start: no display to show the window on "
-                             "(DISPLAY is not set)\n");
+        const QString cause = platform::translateEarly(
+            "Application", QT_TRANSLATE_NOOP("Application", "no display to show the window on "
+                                                            "(DISPLAY is not set)"));
+        std::fprintf(
+            stderr, "pausewell: %s\n",
+            qPrintable(platform::translateEarly(
+                           "Application", QT_TRANSLATE_NOOP("Application", "cannot start: %1"))
+                           .arg(cause)));
         return 1;
     }
 

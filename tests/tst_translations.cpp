@@ -1,5 +1,8 @@
-// The program in the user's language: which translation a locale gets, and every
-// translated text whole in the real window's boxes (no scrolling, nothing cut).
+// The program in the user's language: which translation a locale gets, every
+// translated text whole in the real window's boxes (no scrolling, nothing cut), and
+// the command line's texts in the language as a GNU program prints them.
+#include "CommandLine.h"
+#include "DesktopIdentity.h"
 #include "MediaPlayer.h"
 #include "PauseWellMain.h"
 #include "Translations.h"
@@ -7,12 +10,14 @@
 
 #include "WindowFixture.h"
 
+#include <QProcess>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTranslator>
 #include <QtTest>
 
+#include <filesystem>
 #include <map>
 
 using namespace pausewell;
@@ -44,6 +49,25 @@ QString overflow(QPushButton *button) {
             .arg(button->text())
             .arg(needed)
             .arg(button->width());
+    return {};
+}
+
+// The command line's texts through the given translator.
+platform::Translate translateWith(const QTranslator &translator) {
+    return [&translator](const char *context, const char *text) {
+        const QString translated = translator.translate(context, text);
+        return translated.isEmpty() ? std::string(text) : translated.toStdString();
+    };
+}
+
+// Why the text is not laid out as a GNU program's --help is, or "".
+QString helpLayoutFault(const std::string &text) {
+    const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        if (line.size() > 79)
+            return QStringLiteral("%1 columns: %2").arg(line.size()).arg(line);
+    if (!text.ends_with('\n') || text.ends_with("\n\n"))
+        return QStringLiteral("it does not end in exactly one newline");
     return {};
 }
 
@@ -154,6 +178,132 @@ private slots:
         QVERIFY2(error.startsWith(QStringLiteral("Die Mediendatei „")) &&
                      error.endsWith(QStringLiteral(": die Datei existiert nicht")),
                  qPrintable(error));
+    }
+
+    // The command line as a user runs it: the options' texts and errors follow the
+    // locale as the window does, and stay the program's own English under C.
+    void commandLineInTheLanguage_data() {
+        QTest::addColumn<QString>("environment"); // NAME=value ...
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("language"); // "" for English
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("--help, LANGUAGE=de")
+            << "LANGUAGE=de LANG=en_US.UTF-8" << QStringList{"--help"} << "de" << 0;
+        QTest::newRow("--help, LANG=de_DE")
+            << "LANG=de_DE.UTF-8" << QStringList{"--help"} << "de" << 0;
+        QTest::newRow("--help, LANG=C") << "LANGUAGE=de LANG=C" << QStringList{"--help"} << "" << 0;
+        QTest::newRow("--help, POSIX")
+            << "LANGUAGE=de LC_ALL=POSIX LANG=de_DE.UTF-8" << QStringList{"--help"} << "" << 0;
+        QTest::newRow("--help, English") << "LANG=en_GB.UTF-8" << QStringList{"--help"} << "" << 0;
+        QTest::newRow("--version, French")
+            << "LANG=fr_FR.UTF-8" << QStringList{"--version"} << "fr" << 0;
+        QTest::newRow("--version, C") << "LANG=C.UTF-8" << QStringList{"--version"} << "" << 0;
+        QTest::newRow("unknown option, German")
+            << "LANGUAGE=de LANG=de_DE.UTF-8" << QStringList{"--bogus"} << "de" << 2;
+        QTest::newRow("unknown option, C")
+            << "LANGUAGE=de LANG=C" << QStringList{"--bogus"} << "" << 2;
+        QTest::newRow("stray argument, Czech")
+            << "LANG=cs_CZ.UTF-8" << QStringList{"now"} << "cs" << 2;
+    }
+    void commandLineInTheLanguage() {
+        QFETCH(QString, environment);
+        QFETCH(QStringList, args);
+        QFETCH(QString, language);
+        QFETCH(int, exitCode);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString &pair : environment.split(QLatin1Char(' ')))
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(PAUSEWELL_BIN_DIR "/pausewell"), args);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), exitCode);
+
+        // What the texts are in that language, straight from its translation.
+        QTranslator translator;
+        if (!language.isEmpty())
+            QVERIFY(translator.load(QStringLiteral(":/i18n/pausewell_") + language));
+        const platform::Translate translate =
+            language.isEmpty() ? platform::Translate{} : translateWith(translator);
+        std::string out, err;
+        std::vector<std::string> argv;
+        for (const QString &arg : args)
+            argv.push_back(arg.toStdString());
+        const platform::CommandLine line = platform::parseCommandLine(argv, translate);
+        if (line.command == platform::Command::Help)
+            out = platform::usageText(translate);
+        else if (line.command == platform::Command::Version)
+            out = platform::versionText(translate);
+        else
+            err = "pausewell: " + line.error + "\n" + platform::tryHelpText(translate);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QString::fromStdString(out));
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString::fromStdString(err));
+        if (language == QLatin1String("de") && line.command == platform::Command::Help)
+            QVERIFY(out.starts_with("Aufruf: pausewell [OPTION]\n"));
+        if (language == QLatin1String("de") && line.command == platform::Command::Error)
+            QCOMPARE(QString::fromStdString(err),
+                     QStringLiteral("pausewell: nicht erkannte Option „--bogus“\n"
+                                    "„pausewell --help“ liefert weitere Informationen.\n"));
+    }
+
+    // Every language's --help and --version as a GNU program's: translated, lines of
+    // at most 79 columns, and every option, file, variable, exit code and address
+    // exactly as in English; the messages keep what they name.
+    void commandLineTexts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        for (const QString &language : platform::availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void commandLineTexts() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty())
+            QVERIFY(translator.load(QStringLiteral(":/i18n/pausewell_") + language));
+        const platform::Translate translate = translateWith(translator);
+        const std::string usage = platform::usageText(translate);
+        const std::string version = platform::versionText(translate);
+        for (const std::string *text : {&usage, &version}) {
+            const QString fault = helpLayoutFault(*text);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        if (!language.isEmpty()) {
+            QVERIFY(usage != platform::usageText());
+            QVERIFY(version != platform::versionText());
+        }
+        const std::string english = platform::usageText();
+        const std::string homePage = english.substr(english.rfind('<'));
+        const std::string file =
+            "$XDG_CONFIG_HOME/autostart/" + platform::applicationId().toStdString() + ".desktop\n";
+        for (const std::string &kept :
+             {std::string("\n      --no-autostart  "), std::string("\n      --autostart     "),
+              std::string("\n      --help          "), std::string("\n      --version       "),
+              std::string("\n") + file, std::string("~/.config"), homePage})
+            QVERIFY2(usage.find(kept) != std::string::npos, kept.c_str());
+        // The name, version and copyright holder stay as they are.
+        const std::string englishVersion = platform::versionText();
+        const std::size_t named = englishVersion.find('\n', englishVersion.find('\n') + 1) + 1;
+        QVERIFY(version.starts_with(englishVersion.substr(0, named)));
+
+        const std::string error = platform::parseCommandLine({"--bogus=1"}, translate).error;
+        QVERIFY2(error.find("--bogus=1") != std::string::npos, error.c_str());
+        QVERIFY(platform::tryHelpText(translate).find("pausewell --help") != std::string::npos);
+
+        // The switch's messages name the file, in the language.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::filesystem::path path =
+            std::filesystem::path(dir.path().toStdString()) / "autostart" / "x.desktop";
+        for (bool on : {false, false, true, true}) {
+            const platform::Outcome outcome = platform::switchAutostart(on, path, translate);
+            QCOMPARE(outcome.exitCode, 0);
+            QVERIFY2(outcome.out.find(path.string()) != std::string::npos, outcome.out.c_str());
+            QCOMPARE(outcome.out.starts_with("Pause WELL will") ||
+                         outcome.out.starts_with("Pause WELL already"),
+                     language.isEmpty());
+        }
     }
 
     void textsFit_data() {

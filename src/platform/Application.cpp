@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "ErrorBox.h"
+#include "Translations.h"
 
 #include <QDialog>
 #include <QSessionManager>
@@ -47,8 +48,13 @@ void fatalToExit(QtMsgType type, const QMessageLogContext &context, const QStrin
     }
     // Qt would abort (and dump core) on a fatal error such as "no display".
     const QByteArray cause = g_platformWarning.isEmpty() ? text : g_platformWarning;
-    std::fprintf(stderr, "pausewell: cannot %s: %s\n", g_eventLoopEntered ? "continue" : "start",
-                 cause.constData());
+    // Said in the user's language, but the cause is Qt's own text.
+    const QString said =
+        translateEarly("Application", g_eventLoopEntered
+                                          ? QT_TRANSLATE_NOOP("Application", "cannot continue: %1")
+                                          : QT_TRANSLATE_NOOP("Application", "cannot start: %1"))
+            .arg(QString::fromLocal8Bit(cause));
+    std::fprintf(stderr, "pausewell: %s\n", said.toLocal8Bit().constData());
     std::fflush(stderr);
     ::_exit(1);
 }

@@ -50,6 +50,25 @@ Match matchEntry(const QString &name, const QStringList &available, QString *fou
     return Match::None;
 }
 
+// The user's translation, or null for English; loaded at the first call. It lives
+// as long as the process: it may be needed before the application object exists
+// and while it is being made.
+QTranslator *userTranslator() {
+    static QTranslator *const translator = []() -> QTranslator * {
+        const QString language = chooseLanguage(
+            [](const char *name) { return qEnvironmentVariable(name); }, availableLanguages());
+        if (language.isEmpty())
+            return nullptr;
+        auto *loaded = new QTranslator;
+        if (loaded->load(QString::fromLatin1(kPrefix) + language,
+                         QString::fromLatin1(kTranslationDir)))
+            return loaded;
+        delete loaded;
+        return nullptr;
+    }();
+    return translator;
+}
+
 } // namespace
 
 QStringList availableLanguages() {
@@ -90,14 +109,14 @@ QString chooseLanguage(const std::function<QString(const char *)> &environment,
 }
 
 void installTranslation(QCoreApplication &app) {
-    const QString language = chooseLanguage(
-        [](const char *name) { return qEnvironmentVariable(name); }, availableLanguages());
-    if (language.isEmpty())
-        return;
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QString::fromLatin1(kPrefix) + language,
-                         QString::fromLatin1(kTranslationDir)))
+    if (QTranslator *translator = userTranslator())
         app.installTranslator(translator);
+}
+
+QString translateEarly(const char *context, const char *text) {
+    const QTranslator *translator = userTranslator();
+    const QString translated = translator ? translator->translate(context, text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
 } // namespace pausewell::platform

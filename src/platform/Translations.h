@@ -22,4 +22,10 @@ QString chooseLanguage(const std::function<QString(const char *)> &environment,
 // Installs the translation chosen from the process environment, if any.
 void installTranslation(QCoreApplication &app);
 
+// A text in the translation chosen from the process environment, or the English
+// text itself: for what is printed before the application object has its
+// translation or when it cannot be made (the command line, start-up errors).
+// The translation is loaded on first use, once; installTranslation then uses it too.
+QString translateEarly(const char *context, const char *text);
+
 } // namespace pausewell::platform

@@ -7,6 +7,143 @@
         <source>Unknown error</source>
         <translation>Neznámá chyba</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>není žádná obrazovka, na které by se okno zobrazilo (DISPLAY není nastavena)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>nelze spustit: %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>nelze pokračovat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>nadbytečný operand „%1“</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>neplatný přepínač -- „%1“</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>nerozpoznaný přepínač „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>přepínač „%1“ nepřipouští argument</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>--autostart a --no-autostart nelze použít současně</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Použití: pausewell [PŘEPÍNAČ]
+Spustí Pause WELL, každohodinovou připomínku protažení: malé okno v rohu
+obrazovky, které se se zvukem objeví hned a pak každou hodinu, se sestavou
+šesti protahovacích cviků u stolu. Pokud už běží, vrátí zpět jeho okno.
+
+      --no-autostart  pro tohoto uživatele už nespouštět Pause WELL po
+                        přihlášení, a skončit
+      --autostart     znovu jej spouštět po přihlášení (ruší --no-autostart),
+                        a skončit
+      --help          vypsat tuto nápovědu a skončit
+      --version       vypsat informace o verzi a skončit
+
+Přepínače automatického spouštění zapisují nebo odstraňují soubor
+$XDG_CONFIG_HOME/autostart/%1.desktop
+tohoto uživatele ($XDG_CONFIG_HOME je ~/.config, pokud není nastavena);
+již běžící kopie zůstane, jak je.
+
+Návratový kód: 0 při úspěchu, 1, pokud se program nepodařilo spustit nebo
+nastavení automatického spouštění nešlo změnit, 2 při chybném příkazovém
+řádku.
+
+Domovská stránka: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licence: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Toto je svobodný software: máte právo jej měnit a šířit.
+Není zde ŽÁDNÁ ZÁRUKA, jak jen zákon dovoluje.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>Více informací získáte příkazem „pausewell --help“.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>nelze vytvořit %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nelze zapsat %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>Pause WELL se pro tohoto uživatele už nebude spouštět po přihlášení: zapsán %1</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>nelze najít vaši složku s nastavením: ani XDG_CONFIG_HOME, ani HOME neobsahuje absolutní cestu</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nelze přečíst %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 není soubor, který zapisuje „pausewell --no-autostart“, proto byl ponechán na místě; může to být váš vlastní: chcete-li zvolit, zda se Pause WELL spouští po přihlášení, upravte jej nebo odstraňte sami</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 není soubor, který zapisuje „pausewell --no-autostart“, proto nebyl změněn; může to být váš vlastní: chcete-li zvolit, zda se Pause WELL spouští po přihlášení, upravte jej nebo odstraňte sami</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>Pause WELL se pro tohoto uživatele už spouští po přihlášení: %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>Pause WELL se pro tohoto uživatele už nespouští po přihlášení: vypíná jej %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>nelze odstranit %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>Pause WELL se pro tohoto uživatele bude znovu spouštět po přihlášení: odstraněn %1</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>chyba zápisu: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +349,12 @@
         <translation>Z okna můžete spustit sestavu šesti protahovacích cviků u stolu, náhodně vybraných ze sedmnácti. Každý ukáže svůj název a pokyny a 28 sekund přehrává krátké video pohybu. Připomínku můžete také odložit do další hodiny nebo program ukončit. Při hodinové připomínce se sestava spustí sama.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>Pause WELL neukládá žádná nastavení, nezapisuje žádné soubory a sám nevytváří žádný síťový provoz. Spouští se po přihlášení; opětovné spuštění za běhu vrátí jeho okno, místo aby spustilo druhou kopii.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Spouští se po přihlášení; opětovné spuštění za běhu vrátí jeho okno, místo aby spustilo druhou kopii. Příkaz pausewell --no-autostart vypne spouštění po přihlášení pro jednoho uživatele, v jakémkoli prostředí, a pausewell --autostart jej opět zapne.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>Pause WELL neukládá žádná nastavení a sám nevytváří žádný síťový provoz. Za běhu drží zámek a soket v běhové složce uživatele. GStreamer, který přehrává jeho zvuk a video, ukládá mezipaměť registru zásuvných modulů do ~/.cache/gstreamer-1.0/. Vlastní soubor program zapíše jen na požádání: položku automatického spouštění daného uživatele v ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,144 @@
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>Start nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>Fortfahren nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>zusätzlicher Operand „%1“</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>ungültige Option -- „%1“</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>nicht erkannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>Option „%1“ erlaubt kein Argument</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>--autostart und --no-autostart können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Aufruf: pausewell [OPTION]
+Startet Pause WELL, die stündliche Erinnerung zum Dehnen: ein kleines Fenster
+in der Bildschirmecke, das jetzt und danach jede Stunde mit einem Klang
+erscheint, mit einer Folge von sechs Dehnübungen für den Schreibtisch. Läuft
+das Programm bereits, wird sein Fenster wieder hervorgeholt.
+
+      --no-autostart  Pause WELL für diesen Benutzer nicht mehr bei der
+                        Anmeldung starten, dann beenden
+      --autostart     wieder bei der Anmeldung starten (hebt --no-autostart
+                        auf), dann beenden
+      --help          diese Hilfe anzeigen und beenden
+      --version       Versionsinformation anzeigen und beenden
+
+Die Autostart-Optionen schreiben oder entfernen die Datei
+$XDG_CONFIG_HOME/autostart/%1.desktop
+dieses Benutzers ($XDG_CONFIG_HOME ist ~/.config, falls nicht gesetzt); ein
+bereits laufendes Pause WELL bleibt davon unberührt.
+
+Beendigungsstatus: 0 bei Erfolg, 1, wenn das Programm nicht starten oder die
+Autostart-Einstellung nicht geändert werden konnte, 2 bei einer falschen
+Befehlszeile.
+
+Homepage: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Lizenz: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Dies ist freie Software: Sie können sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>„pausewell --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>Pause WELL startet für diesen Benutzer nicht mehr bei der Anmeldung: %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>Ihr Konfigurationsordner ist nicht zu finden: weder XDG_CONFIG_HOME noch HOME ist auf einen absoluten Pfad gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 ist nicht die Datei, die „pausewell --no-autostart“ schreibt, und bleibt daher, wo sie ist; vielleicht ist es Ihre eigene: Bearbeiten oder entfernen Sie sie selbst, um festzulegen, ob Pause WELL bei der Anmeldung startet</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 ist nicht die Datei, die „pausewell --no-autostart“ schreibt, und wurde daher nicht geändert; vielleicht ist es Ihre eigene: Bearbeiten oder entfernen Sie sie selbst, um festzulegen, ob Pause WELL bei der Anmeldung startet</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>Pause WELL startet für diesen Benutzer bereits bei der Anmeldung: %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>Pause WELL startet für diesen Benutzer bereits nicht bei der Anmeldung: %1 schaltet es ab</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>Pause WELL startet für diesen Benutzer wieder bei der Anmeldung: %1 entfernt</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +350,12 @@
         <translation>Im Fenster können Sie eine Folge von sechs Dehnübungen für den Schreibtisch starten, zufällig aus siebzehn ausgewählt. Jede zeigt ihren Namen und ihre Anleitung und spielt 28 Sekunden lang ein kurzes Video der Bewegung. Sie können die Erinnerung auch bis zur nächsten Stunde beiseitelegen oder das Programm beenden. Bei der stündlichen Erinnerung startet die Übungsfolge von selbst.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>Pause WELL speichert keine Einstellungen, schreibt keine Dateien und erzeugt keinen eigenen Netzwerkverkehr. Es startet bei der Anmeldung; ein erneuter Aufruf, während es läuft, holt sein Fenster zurück, statt eine zweite Kopie zu starten.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Es startet bei der Anmeldung; ein erneuter Aufruf, während es läuft, holt sein Fenster zurück, statt eine zweite Kopie zu starten. Der Befehl pausewell --no-autostart schaltet den Start bei der Anmeldung für einen Benutzer ab, auf jedem Desktop, und pausewell --autostart schaltet ihn wieder ein.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>Pause WELL speichert keine Einstellungen und erzeugt keinen eigenen Netzwerkverkehr. Während es läuft, hält es eine Sperre und einen Socket im Laufzeitordner des Benutzers. GStreamer, das seinen Ton und seine Videos abspielt, legt den Zwischenspeicher seiner Plugin-Registry in ~/.cache/gstreamer-1.0/ ab. Eigene Dateien schreibt das Programm nur auf Anfrage: den Autostart-Eintrag des Benutzers in ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>

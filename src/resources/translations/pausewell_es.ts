@@ -7,6 +7,144 @@
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>no hay ninguna pantalla donde mostrar la ventana (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>no se puede iniciar: %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>no se puede continuar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando extra &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>opción inválida -- &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opción no reconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>la opción &apos;%1&apos; no admite ningún argumento</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>--autostart y --no-autostart no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Modo de empleo: pausewell [OPCIÓN]
+Inicia Pause WELL, el recordatorio horario para estirarse: una pequeña ventana
+en la esquina de la pantalla que aparece con un sonido ahora y cada hora, con
+una rutina de seis estiramientos para hacer en el escritorio. Si ya está en
+marcha, trae de vuelta su ventana.
+
+      --no-autostart  no inicia Pause WELL al abrir la sesión de este usuario,
+                        y finaliza
+      --autostart     vuelve a iniciarlo al abrir la sesión (deshace
+                        --no-autostart), y finaliza
+      --help          muestra esta ayuda y finaliza
+      --version       informa de la versión y finaliza
+
+Las opciones de inicio automático escriben o borran el archivo
+$XDG_CONFIG_HOME/autostart/%1.desktop
+de este usuario ($XDG_CONFIG_HOME es ~/.config si no está definida); una
+copia que ya esté en marcha sigue como está.
+
+Estado de salida: 0 si todo fue bien, 1 si el programa no pudo iniciarse o no
+se pudo cambiar el ajuste de inicio automático, 2 si la línea de órdenes es
+incorrecta.
+
+Página de inicio: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencia: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Esto es software libre: usted es libre de cambiarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde permite la ley.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>Pruebe &apos;pausewell --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>Pause WELL ya no se iniciará al abrir la sesión de este usuario: escrito %1</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>no se encuentra su carpeta de configuración: ni XDG_CONFIG_HOME ni HOME contienen una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 no es el archivo que escribe &apos;pausewell --no-autostart&apos;, así que se ha dejado donde estaba; puede que sea suyo: edítelo o bórrelo usted mismo para elegir si Pause WELL se inicia al abrir la sesión</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 no es el archivo que escribe &apos;pausewell --no-autostart&apos;, así que no se ha modificado; puede que sea suyo: edítelo o bórrelo usted mismo para elegir si Pause WELL se inicia al abrir la sesión</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>Pause WELL ya se inicia al abrir la sesión de este usuario: no existe %1</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>Pause WELL ya no se inicia al abrir la sesión de este usuario: %1 lo desactiva</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>no se puede borrar %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>Pause WELL volverá a iniciarse al abrir la sesión de este usuario: borrado %1</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>error de escritura: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +350,12 @@
         <translation>Desde la ventana puede iniciar una rutina de seis estiramientos de escritorio elegidos al azar entre diecisiete. Cada uno muestra su nombre y sus instrucciones y reproduce durante 28 segundos un breve vídeo del movimiento. También puede apartar el recordatorio hasta la hora siguiente o salir. En el recordatorio de cada hora la rutina empieza sola.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>Pause WELL no guarda ajustes, no escribe archivos y no genera tráfico de red propio. Se inicia al abrir la sesión; si se vuelve a lanzar mientras está en marcha, trae de vuelta su ventana en lugar de iniciar una segunda copia.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Se inicia al abrir la sesión; si se vuelve a lanzar mientras está en marcha, trae de vuelta su ventana en lugar de iniciar una segunda copia. La orden pausewell --no-autostart desactiva el inicio al abrir la sesión para un usuario, en cualquier escritorio, y pausewell --autostart lo vuelve a activar.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>Pause WELL no guarda ajustes y no genera tráfico de red propio. Mientras está en marcha mantiene un bloqueo y un socket en la carpeta de ejecución del usuario. GStreamer, que reproduce su sonido y su vídeo, guarda la caché de su registro de complementos en ~/.cache/gstreamer-1.0/. El programa solo escribe un archivo propio cuando se le pide: la entrada de inicio automático del usuario en ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,144 @@
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>aucun écran où afficher la fenêtre (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>impossible de démarrer : %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>impossible de continuer : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>opérande supplémentaire « %1 »</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>option invalide -- « %1 »</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>option non reconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>l’option « %1 » n’accepte pas d’argument</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>--autostart et --no-autostart ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Utilisation : pausewell [OPTION]
+Lance Pause WELL, le rappel horaire pour s’étirer : une petite fenêtre dans le
+coin de l’écran qui apparaît avec un son maintenant puis toutes les heures,
+avec une séance de six étirements à faire au bureau. S’il est déjà lancé,
+ramène sa fenêtre.
+
+      --no-autostart  ne plus lancer Pause WELL à l’ouverture de session pour
+                        cet utilisateur, puis quitter
+      --autostart     le lancer de nouveau à l’ouverture de session (annule
+                        --no-autostart), puis quitter
+      --help          afficher l’aide et quitter
+      --version       afficher des informations de version et quitter
+
+Les options de lancement automatique écrivent ou suppriment le fichier
+$XDG_CONFIG_HOME/autostart/%1.desktop
+de cet utilisateur ($XDG_CONFIG_HOME vaut ~/.config s’il n’est pas défini) ;
+une copie déjà lancée reste telle quelle.
+
+Code de sortie : 0 si tout va bien, 1 si le programme n’a pas pu démarrer ou
+si le réglage de lancement automatique n’a pas pu être modifié, 2 si la ligne
+de commande est incorrecte.
+
+Page d’accueil : &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licence : MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Ceci est un logiciel libre : vous pouvez le modifier et le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>Saisissez « pausewell --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>Pause WELL ne se lancera plus à l’ouverture de session pour cet utilisateur : %1 écrit</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>impossible de trouver votre dossier de configuration : ni XDG_CONFIG_HOME ni HOME ne contient un chemin absolu</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 n’est pas le fichier qu’écrit « pausewell --no-autostart », il a donc été laissé en place ; c’est peut-être le vôtre : modifiez-le ou supprimez-le vous-même pour choisir si Pause WELL se lance à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 n’est pas le fichier qu’écrit « pausewell --no-autostart », il n’a donc pas été modifié ; c’est peut-être le vôtre : modifiez-le ou supprimez-le vous-même pour choisir si Pause WELL se lance à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>Pause WELL se lance déjà à l’ouverture de session pour cet utilisateur : %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>Pause WELL ne se lance déjà plus à l’ouverture de session pour cet utilisateur : %1 le désactive</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>Pause WELL se lancera de nouveau à l’ouverture de session pour cet utilisateur : %1 supprimé</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erreur d’écriture : %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +350,12 @@
         <translation>Depuis la fenêtre, vous pouvez lancer une séance de six étirements au bureau, tirés au hasard parmi dix-sept. Chacun affiche son nom et ses instructions et montre pendant 28 secondes une courte vidéo du mouvement. Vous pouvez aussi ranger le rappel jusqu’à l’heure suivante, ou quitter. Lors du rappel horaire, la séance démarre d’elle-même.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>Pause WELL n’enregistre aucun réglage, n’écrit aucun fichier et ne génère aucun trafic réseau de lui-même. Il démarre à l’ouverture de session ; le relancer pendant qu’il tourne ramène sa fenêtre au lieu de lancer une seconde copie.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Il démarre à l’ouverture de session ; le relancer pendant qu’il tourne ramène sa fenêtre au lieu de lancer une seconde copie. La commande pausewell --no-autostart désactive le lancement à l’ouverture de session pour un utilisateur, quel que soit le bureau, et pausewell --autostart le réactive.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>Pause WELL n’enregistre aucun réglage et ne génère aucun trafic réseau de lui-même. Pendant qu’il tourne, il garde un verrou et une socket dans le dossier d’exécution de l’utilisateur. GStreamer, qui joue son son et ses vidéos, conserve le cache de son registre de greffons dans ~/.cache/gstreamer-1.0/. Le programme n’écrit de fichier à lui que si on le lui demande : l’entrée de lancement automatique propre à l’utilisateur dans ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,144 @@
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>nessuno schermo su cui mostrare la finestra (DISPLAY non è impostata)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>impossibile avviarsi: %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>impossibile continuare: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando in eccesso “%1”</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>opzione non valida -- “%1”</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opzione “%1” non riconosciuta</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>l’opzione “%1” non accetta argomenti</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>--autostart e --no-autostart non possono essere usate insieme</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Uso: pausewell [OPZIONE]
+Avvia Pause WELL, il promemoria orario per fare stretching: una piccola
+finestra nell’angolo dello schermo che compare con un suono ora e poi ogni
+ora, con una sequenza di sei esercizi di stretching da fare alla scrivania.
+Se è già in esecuzione, riporta in vista la sua finestra.
+
+      --no-autostart  non avvia più Pause WELL all’accesso di questo utente,
+                        ed esce
+      --autostart     lo avvia di nuovo all’accesso (annulla --no-autostart),
+                        ed esce
+      --help          mostra questo aiuto ed esce
+      --version       mostra le informazioni sulla versione ed esce
+
+Le opzioni di avvio automatico scrivono o rimuovono il file
+$XDG_CONFIG_HOME/autostart/%1.desktop
+di questo utente ($XDG_CONFIG_HOME è ~/.config se non è impostata); una copia
+già in esecuzione resta com’è.
+
+Stato di uscita: 0 se tutto va bene, 1 se il programma non è riuscito ad
+avviarsi o non è stato possibile cambiare l’avvio automatico, 2 per una riga
+di comando errata.
+
+Pagina web: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licenza: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Questo è software libero: chiunque è libero di modificarlo e redistribuirlo.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>Usare “pausewell --help” per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossibile creare %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>Pause WELL non si avvierà più all’accesso di questo utente: scritto %1</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>impossibile trovare la tua cartella di configurazione: né XDG_CONFIG_HOME né HOME contengono un percorso assoluto</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 non è il file che scrive “pausewell --no-autostart”, quindi è stato lasciato al suo posto; potrebbe essere tuo: modificalo o rimuovilo tu stesso per scegliere se Pause WELL si avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 non è il file che scrive “pausewell --no-autostart”, quindi non è stato modificato; potrebbe essere tuo: modificalo o rimuovilo tu stesso per scegliere se Pause WELL si avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>Pause WELL si avvia già all’accesso di questo utente: %1 non esiste</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>Pause WELL già non si avvia all’accesso di questo utente: %1 lo disattiva</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>impossibile rimuovere %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>Pause WELL si avvierà di nuovo all’accesso di questo utente: rimosso %1</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>errore di scrittura: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +350,12 @@
         <translation>Dalla finestra puoi avviare una sequenza di sei esercizi di stretching alla scrivania, scelti a caso tra diciassette. Ognuno mostra il suo nome e le istruzioni e riproduce per 28 secondi un breve video del movimento. Puoi anche mettere da parte il promemoria fino all’ora successiva, oppure uscire. Al promemoria orario la sequenza parte da sola.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>Pause WELL non conserva impostazioni, non scrive file e non genera traffico di rete proprio. Si avvia all’accesso; se lo si lancia di nuovo mentre è in esecuzione, riporta in vista la sua finestra invece di avviare una seconda copia.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Si avvia all’accesso; se lo si lancia di nuovo mentre è in esecuzione, riporta in vista la sua finestra invece di avviare una seconda copia. Il comando pausewell --no-autostart disattiva l’avvio all’accesso per un utente, su qualsiasi desktop, e pausewell --autostart lo riattiva.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>Pause WELL non conserva impostazioni e non genera traffico di rete proprio. Mentre è in esecuzione tiene un lock e un socket nella cartella di runtime dell’utente. GStreamer, che riproduce il suo audio e i suoi video, tiene la cache del registro dei plugin in ~/.cache/gstreamer-1.0/. Il programma scrive un file proprio solo quando gli viene chiesto: la voce di avvio automatico dell’utente in ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,144 @@
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>geen beeldscherm om het venster op te tonen (DISPLAY is niet ingesteld)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>kan niet starten: %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>kan niet verder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>overbodig argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>ongeldige optie -- &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>optie &apos;%1&apos; staat geen argument toe</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>--autostart en --no-autostart kunnen niet samen gebruikt worden</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Gebruik: pausewell [OPTIE]
+Start Pause WELL, de herinnering om elk uur te rekken: een klein venster in de
+hoek van het scherm dat nu en daarna elk uur met een geluid verschijnt, met een
+reeks van zes rekoefeningen aan het bureau. Als het al draait, komt het venster
+terug.
+
+      --no-autostart  Pause WELL voor deze gebruiker niet meer starten bij het
+                        aanmelden, en stoppen
+      --autostart     het weer starten bij het aanmelden (maakt --no-autostart
+                        ongedaan), en stoppen
+      --help          deze hulptekst tonen en stoppen
+      --version       programmaversie tonen en stoppen
+
+De autostart-opties schrijven of verwijderen het bestand
+$XDG_CONFIG_HOME/autostart/%1.desktop
+van deze gebruiker ($XDG_CONFIG_HOME is ~/.config indien niet ingesteld); een
+exemplaar dat al draait, blijft zoals het is.
+
+Afsluitwaarde: 0 als alles goed ging, 1 als het programma niet kon starten of
+de autostart-instelling niet kon worden gewijzigd, 2 bij een verkeerde
+opdrachtregel.
+
+Webpagina: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licentie: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Dit is vrije software: je mag het vrijelijk wijzigen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dit toestaat.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>Typ &apos;pausewell --help&apos; voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>kan %1 niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>Pause WELL start voor deze gebruiker niet meer bij het aanmelden: %1 geschreven</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>kan je configuratiemap niet vinden: XDG_CONFIG_HOME noch HOME bevat een absoluut pad</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 is niet het bestand dat &apos;pausewell --no-autostart&apos; schrijft, dus het is blijven staan; het is misschien van jezelf: bewerk of verwijder het zelf om te kiezen of Pause WELL bij het aanmelden start</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 is niet het bestand dat &apos;pausewell --no-autostart&apos; schrijft, dus het is niet gewijzigd; het is misschien van jezelf: bewerk of verwijder het zelf om te kiezen of Pause WELL bij het aanmelden start</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>Pause WELL start voor deze gebruiker al bij het aanmelden: %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>Pause WELL start voor deze gebruiker al niet bij het aanmelden: %1 schakelt het uit</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>kan %1 niet verwijderen: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>Pause WELL start voor deze gebruiker weer bij het aanmelden: %1 verwijderd</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>schrijffout: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +350,12 @@
         <translation>Vanuit het venster kun je een reeks van zes rekoefeningen aan het bureau starten, willekeurig gekozen uit zeventien. Elke oefening toont haar naam en instructies en speelt 28 seconden lang een korte video van de beweging. Je kunt de herinnering ook wegzetten tot het volgende uur, of afsluiten. Bij de herinnering van elk uur start de reeks vanzelf.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>Pause WELL bewaart geen instellingen, schrijft geen bestanden en veroorzaakt zelf geen netwerkverkeer. Het start bij het aanmelden; als je het opnieuw start terwijl het draait, komt het venster terug in plaats van dat er een tweede exemplaar start.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Het start bij het aanmelden; als je het opnieuw start terwijl het draait, komt het venster terug in plaats van dat er een tweede exemplaar start. De opdracht pausewell --no-autostart schakelt het starten bij het aanmelden uit voor één gebruiker, op elke desktop, en pausewell --autostart schakelt het weer in.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>Pause WELL bewaart geen instellingen en veroorzaakt zelf geen netwerkverkeer. Terwijl het draait, houdt het een vergrendeling en een socket in de runtimemap van de gebruiker. GStreamer, dat het geluid en de video’s afspeelt, bewaart de cache van zijn pluginregister in ~/.cache/gstreamer-1.0/. Het programma schrijft alleen een eigen bestand als je erom vraagt: de autostartvermelding van de gebruiker in ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,144 @@
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>brak ekranu, na którym można wyświetlić okno (zmienna DISPLAY nie jest ustawiona)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>nie można uruchomić: %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>nie można kontynuować: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>nadmiarowy argument „%1”</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>błędna opcja -- „%1”</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>nierozpoznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>opcja „%1” nie może mieć argumentów</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>nie można użyć --autostart i --no-autostart jednocześnie</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Składnia: pausewell [OPCJA]
+Uruchamia Pause WELL, cogodzinne przypomnienie o rozciąganiu: małe okno w rogu
+ekranu, które pojawia się z dźwiękiem teraz i co godzinę, z zestawem sześciu
+ćwiczeń rozciągających przy biurku. Jeśli program już działa, przywraca jego
+okno.
+
+      --no-autostart  wyłączenie uruchamiania Pause WELL po zalogowaniu tego
+                        użytkownika i zakończenie
+      --autostart     ponowne włączenie uruchamiania po zalogowaniu (cofa
+                        --no-autostart) i zakończenie
+      --help          wyświetlenie tego opisu i zakończenie
+      --version       wyświetlenie informacji o wersji i zakończenie
+
+Opcje automatycznego uruchamiania zapisują lub usuwają plik tego użytkownika
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME to ~/.config, jeśli zmienna nie jest ustawiona); już
+działająca kopia pozostaje bez zmian.
+
+Kod wyjścia: 0 w przypadku powodzenia, 1, jeśli programu nie udało się
+uruchomić lub nie udało się zmienić ustawienia automatycznego uruchamiania,
+2 w przypadku błędnego wiersza poleceń.
+
+Strona domowa: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licencja: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+To jest wolne oprogramowanie: można je modyfikować i rozpowszechniać.
+Brak JAKIEJKOLWIEK GWARANCJI, w granicach dopuszczalnych przez prawo.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>Polecenie „pausewell --help” wyświetli więcej informacji.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>nie można utworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>Pause WELL nie będzie już uruchamiany po zalogowaniu tego użytkownika: zapisano %1</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>nie można znaleźć katalogu konfiguracji: ani XDG_CONFIG_HOME, ani HOME nie zawiera ścieżki bezwzględnej</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 nie jest plikiem zapisywanym przez „pausewell --no-autostart”, więc pozostawiono go na miejscu; może to być własny plik użytkownika: aby wybrać, czy Pause WELL ma się uruchamiać po zalogowaniu, należy go samodzielnie zmienić lub usunąć</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 nie jest plikiem zapisywanym przez „pausewell --no-autostart”, więc nie został zmieniony; może to być własny plik użytkownika: aby wybrać, czy Pause WELL ma się uruchamiać po zalogowaniu, należy go samodzielnie zmienić lub usunąć</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>Pause WELL już jest uruchamiany po zalogowaniu tego użytkownika: brak pliku %1</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>Pause WELL już nie jest uruchamiany po zalogowaniu tego użytkownika: wyłącza go %1</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>nie można usunąć %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>Pause WELL znów będzie uruchamiany po zalogowaniu tego użytkownika: usunięto %1</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>błąd zapisu: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +350,12 @@
         <translation>Z okna można uruchomić zestaw sześciu ćwiczeń rozciągających przy biurku, wylosowanych spośród siedemnastu. Każde pokazuje swoją nazwę i instrukcję oraz przez 28 sekund odtwarza krótki film z ruchem. Można też odłożyć przypomnienie do następnej godziny albo zakończyć program. Przy cogodzinnym przypomnieniu zestaw uruchamia się sam.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>Pause WELL nie przechowuje ustawień, nie zapisuje plików i nie generuje własnego ruchu sieciowego. Uruchamia się po zalogowaniu; ponowne uruchomienie w trakcie działania przywraca jego okno zamiast uruchamiać drugą kopię.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Uruchamia się po zalogowaniu; ponowne uruchomienie w trakcie działania przywraca jego okno zamiast uruchamiać drugą kopię. Polecenie pausewell --no-autostart wyłącza uruchamianie po zalogowaniu dla jednego użytkownika, w każdym środowisku graficznym, a pausewell --autostart włącza je ponownie.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>Pause WELL nie przechowuje ustawień i nie generuje własnego ruchu sieciowego. Podczas działania utrzymuje blokadę i gniazdo w katalogu uruchomieniowym użytkownika. GStreamer, który odtwarza dźwięk i wideo, przechowuje pamięć podręczną rejestru wtyczek w ~/.cache/gstreamer-1.0/. Program zapisuje własny plik tylko na żądanie: wpis automatycznego uruchamiania dla danego użytkownika w ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>

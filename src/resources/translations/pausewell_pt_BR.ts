@@ -7,6 +7,144 @@
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
+    <message>
+        <source>no display to show the window on (DISPLAY is not set)</source>
+        <translation>nenhuma tela onde mostrar a janela (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>cannot start: %1</source>
+        <translation>não foi possível iniciar: %1</translation>
+    </message>
+    <message>
+        <source>cannot continue: %1</source>
+        <translation>não foi possível continuar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando extra “%1”</translation>
+    </message>
+    <message>
+        <source>invalid option -- &apos;%1&apos;</source>
+        <translation>opção inválida -- “%1”</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opção não reconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
+        <translation>a opção “%1” não permite argumento</translation>
+    </message>
+    <message>
+        <source>--autostart and --no-autostart cannot be used together</source>
+        <translation>--autostart e --no-autostart não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>Usage: pausewell [OPTION]
+Start Pause WELL, the hourly reminder to stretch: a small window in the corner
+of the screen that comes up with a chime now and every hour, with a routine of
+six desk stretches. If it is already running, bring its window back.
+
+      --no-autostart  do not start Pause WELL at login for this user, and exit
+      --autostart     start it at login again (undo --no-autostart), and exit
+      --help          display this help and exit
+      --version       output version information and exit
+
+The autostart options write or remove this user&apos;s
+$XDG_CONFIG_HOME/autostart/%1.desktop
+($XDG_CONFIG_HOME is ~/.config if unset); a running copy is left as it is.
+
+Exit status: 0 if OK, 1 if the program could not start or the autostart
+setting could not be changed, 2 for a wrong command line.
+
+Home page: &lt;%2&gt;</source>
+        <translation>Uso: pausewell [OPÇÃO]
+Inicia o Pause WELL, o lembrete de hora em hora para se alongar: uma pequena
+janela no canto da tela que aparece com um som agora e a cada hora, com uma
+rotina de seis alongamentos para fazer na mesa. Se ele já estiver em
+execução, traz sua janela de volta.
+
+      --no-autostart  não inicia mais o Pause WELL junto com a sessão deste
+                        usuário, e sai
+      --autostart     volta a iniciá-lo junto com a sessão (desfaz
+                        --no-autostart), e sai
+      --help          mostra esta ajuda e sai
+      --version       informa a versão e sai
+
+As opções de início automático gravam ou removem o arquivo
+$XDG_CONFIG_HOME/autostart/%1.desktop
+deste usuário ($XDG_CONFIG_HOME é ~/.config se não estiver definida); uma
+cópia já em execução continua como está.
+
+Status de saída: 0 se OK, 1 se o programa não pôde iniciar ou se a
+configuração de início automático não pôde ser alterada, 2 para uma linha de
+comando incorreta.
+
+Página inicial: &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>License: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Licença: MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Este é um software livre: você é livre para alterá-lo e redistribuí-lo.
+NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pausewell --help&apos; for more information.</source>
+        <translation>Tente “pausewell --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>não foi possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will no longer start at login for this user: wrote %1</source>
+        <translation>O Pause WELL não vai mais iniciar junto com a sessão deste usuário: %1 gravado</translation>
+    </message>
+    <message>
+        <source>cannot find your configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path</source>
+        <translation>não foi possível encontrar sua pasta de configuração: nem XDG_CONFIG_HOME nem HOME contêm um caminho absoluto</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was left in place; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 não é o arquivo que “pausewell --no-autostart” grava, por isso foi deixado onde está; ele pode ser seu: edite-o ou remova-o você mesmo para escolher se o Pause WELL inicia junto com a sessão</translation>
+    </message>
+    <message>
+        <source>%1 is not the file &apos;pausewell --no-autostart&apos; writes, so it was not changed; it may be your own: edit or remove it yourself to choose whether Pause WELL starts at login</source>
+        <translation>%1 não é o arquivo que “pausewell --no-autostart” grava, por isso não foi alterado; ele pode ser seu: edite-o ou remova-o você mesmo para escolher se o Pause WELL inicia junto com a sessão</translation>
+    </message>
+    <message>
+        <source>Pause WELL already starts at login for this user: there is no %1</source>
+        <translation>O Pause WELL já inicia junto com a sessão deste usuário: %1 não existe</translation>
+    </message>
+    <message>
+        <source>Pause WELL already does not start at login for this user: %1 switches it off</source>
+        <translation>O Pause WELL já não inicia junto com a sessão deste usuário: %1 o desativa</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>não foi possível remover %1: %2</translation>
+    </message>
+    <message>
+        <source>Pause WELL will start at login again for this user: removed %1</source>
+        <translation>O Pause WELL vai voltar a iniciar junto com a sessão deste usuário: %1 removido</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erro de escrita: %1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -212,8 +350,12 @@
         <translation>Na janela você pode iniciar uma rotina de seis alongamentos para fazer na mesa, sorteados entre dezessete. Cada um mostra seu nome e suas instruções e exibe por 28 segundos um vídeo curto do movimento. Você também pode guardar o lembrete até a próxima hora ou sair. No lembrete de cada hora, a rotina começa sozinha.</translation>
     </message>
     <message>
-        <source>Pause WELL keeps no settings, writes no files and has no network traffic of its own. It starts at login; launching it again while it runs brings back its window instead of starting a second copy.</source>
-        <translation>O Pause WELL não guarda configurações, não grava arquivos e não gera tráfego de rede próprio. Ele inicia junto com a sessão; abri-lo de novo enquanto está em execução traz de volta sua janela em vez de iniciar uma segunda cópia.</translation>
+        <source>It starts at login; launching it again while it runs brings back its window instead of starting a second copy. The command pausewell --no-autostart switches the start at login off for one user, on any desktop, and pausewell --autostart switches it on again.</source>
+        <translation>Ele inicia junto com a sessão; abri-lo de novo enquanto está em execução traz de volta sua janela em vez de iniciar uma segunda cópia. O comando pausewell --no-autostart desativa o início junto com a sessão para um usuário, em qualquer ambiente de trabalho, e pausewell --autostart o reativa.</translation>
+    </message>
+    <message>
+        <source>Pause WELL keeps no settings and has no network traffic of its own. While it runs it holds a lock and a socket in the user&apos;s runtime folder. GStreamer, which plays its sound and video, keeps its plugin registry cache in ~/.cache/gstreamer-1.0/. The program writes a file of its own only when asked to: the per-user autostart entry in ~/.config/autostart/.</source>
+        <translation>O Pause WELL não guarda configurações e não gera tráfego de rede próprio. Enquanto está em execução, ele mantém um bloqueio e um socket na pasta de execução do usuário. O GStreamer, que reproduz seu som e seus vídeos, guarda o cache do registro de plugins em ~/.cache/gstreamer-1.0/. O programa só grava um arquivo próprio quando solicitado: a entrada de início automático do usuário em ~/.config/autostart/.</translation>
     </message>
 </context>
 <context>
