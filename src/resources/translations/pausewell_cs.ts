@@ -387,4 +387,23 @@ increasing muscle strength and flexibility.</source>
         <translation>Konec</translation>
     </message>
 </context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Pokyny</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Cvik %1 z %2</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>Video: %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Cvik %1 z %2: %3</translation>
+    </message>
+</context>
 </TS>

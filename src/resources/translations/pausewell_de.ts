@@ -388,4 +388,23 @@ increasing muscle strength and flexibility.</source>
         <translation>Beenden</translation>
     </message>
 </context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Übung %1 von %2</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>Video: %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Übung %1 von %2: %3</translation>
+    </message>
+</context>
 </TS>

@@ -388,4 +388,23 @@ increasing muscle strength and flexibility.</source>
         <translation>Quitter</translation>
     </message>
 </context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Exercice %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>Vidéo : %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Exercice %1 sur %2 : %3</translation>
+    </message>
+</context>
 </TS>

@@ -388,4 +388,23 @@ increasing muscle strength and flexibility.</source>
         <translation>Afsluiten</translation>
     </message>
 </context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instructies</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Oefening %1 van %2</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>Video: %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Oefening %1 van %2: %3</translation>
+    </message>
+</context>
 </TS>

@@ -388,4 +388,23 @@ increasing muscle strength and flexibility.</source>
         <translation>Zakończ</translation>
     </message>
 </context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrukcje</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Ćwiczenie %1 z %2</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>Film: %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Ćwiczenie %1 z %2: %3</translation>
+    </message>
+</context>
 </TS>

@@ -388,4 +388,23 @@ increasing muscle strength and flexibility.</source>
         <translation>Sair</translation>
     </message>
 </context>
+<context>
+    <name>WindowAccessibility</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Exercício %1 de %2</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>Vídeo: %1</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3</source>
+        <translation>Exercício %1 de %2: %3</translation>
+    </message>
+</context>
 </TS>
