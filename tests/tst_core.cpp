@@ -149,6 +149,88 @@ private slots:
         QCOMPARE(reminder.state(), Reminder::State::Idle);
     }
 
+    // Hours that come while nobody can see the screen wait and come as one once it
+    // can be seen; phases and a stop still have their say. Each step is one word:
+    // hide/see (the screen unseen/seen), hour (the timer fires), pause, routine,
+    // cancel (Remind in the pause), fail (the routine ends), settle (queued
+    // hand-backs run), stop. What reaches the window is "hour@N" or "tick@N", N
+    // being the steps done by then.
+    void unseenHoursWait_data() {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("hour while locked, then unlocked: one hour")
+            << "hide hour see" << QStringList{"hour@3"};
+        QTest::newRow("two hours held: one") << "hide hour hour see" << QStringList{"hour@4"};
+        QTest::newRow("seen again with nothing waiting: nothing") << "hide see" << QStringList{};
+        QTest::newRow("seen twice after one hour: one")
+            << "hide hour see hide see" << QStringList{"hour@3"};
+        QTest::newRow("hour while seen: at once") << "hour" << QStringList{"hour@1"};
+        QTest::newRow("unseen in the pause: the hour waits for sight, then for the pause")
+            << "pause hide hour see cancel settle" << QStringList{"tick@6"};
+        QTest::newRow("kept by the routine, unseen at its end: waits for sight")
+            << "routine hour hide fail settle see" << QStringList{"hour@6"};
+        QTest::newRow("unseen in the routine, no hour: nothing")
+            << "routine hide fail settle see" << QStringList{};
+        QTest::newRow("stop drops a waiting hour") << "hide hour stop see" << QStringList{};
+    }
+    void unseenHoursWait() {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, shown);
+        Reminder reminder(quick());
+        QStringList reached;
+        int done = 0;
+        // As the window does: a phase keeps the hour, otherwise it is shown.
+        auto show = [&](const char *what) {
+            if (!reminder.hold(HeldEvents::Tick))
+                reached << QStringLiteral("%1@%2").arg(QLatin1String(what)).arg(done);
+        };
+        connect(&reminder, &Reminder::hour, &reminder, [&] { show("hour"); });
+        connect(&reminder, &Reminder::tickHandedBack, &reminder, [&] { show("tick"); });
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            ++done;
+            if (step == QLatin1String("hide") || step == QLatin1String("see"))
+                reminder.setUnseen(step == QLatin1String("hide"));
+            else if (step == QLatin1String("hour"))
+                QVERIFY(QMetaObject::invokeMethod(&reminder.hourTimer(), "timeout"));
+            else if (step == QLatin1String("pause"))
+                reminder.beginPause();
+            else if (step == QLatin1String("routine"))
+                reminder.startRoutine();
+            else if (step == QLatin1String("cancel"))
+                reminder.cancelPause();
+            else if (step == QLatin1String("fail"))
+                reminder.routine().fail();
+            else if (step == QLatin1String("settle"))
+                QTest::qWait(50);
+            else if (step == QLatin1String("stop"))
+                reminder.stop();
+            else
+                QFAIL(qPrintable(step));
+        }
+        QTest::qWait(50);
+        QCOMPARE(reached, shown);
+        QVERIFY(!reminder.hourWaiting());
+    }
+
+    // The real timer: hours held for several periods come as one, and the
+    // schedule does not move.
+    void heldHoursKeepTheSchedule() {
+        Reminder reminder(quick(40, 60, 30));
+        QSignalSpy hour(&reminder, &Reminder::hour);
+        QSignalSpy periods(&reminder.hourTimer(), &QTimer::timeout);
+        reminder.start();
+        reminder.setUnseen(true);
+        QTRY_VERIFY(periods.size() >= 3);
+        QCOMPARE(hour.size(), 0);
+        reminder.setUnseen(false);
+        QCOMPARE(hour.size(), 1);
+        QVERIFY(reminder.hourTimer().isActive());
+        QCOMPARE(reminder.hourTimer().interval(), 30);
+        const qsizetype before = periods.size();
+        QTRY_VERIFY(periods.size() > before);
+        QCOMPARE(hour.size(), 1 + (periods.size() - before));
+    }
+
     void hourComesEveryPeriod() {
         Reminder reminder(quick(40, 60, 100));
         QSignalSpy hour(&reminder, &Reminder::hour);

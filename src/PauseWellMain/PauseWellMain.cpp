@@ -64,6 +64,8 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     connect(&m_reminder, &Reminder::hour, this, &TPauseWELLMainForm::Timer2Timer);
     connect(&m_reminder, &Reminder::routineDue, this, [this] { cxButton3Click(nullptr); });
     connect(&m_reminder, &Reminder::tickHandedBack, this, &TPauseWELLMainForm::Timer2Timer);
+    connect(&m_presence, &platform::Presence::seenChanged, this,
+            [this](bool seen) { m_reminder.setUnseen(!seen); });
     connect(&m_reminder, &Reminder::activationHandedBack, this,
             &TPauseWELLMainForm::ActivationRequest);
     connect(&m_reminder.routine(), &Routine::positionShown, this,

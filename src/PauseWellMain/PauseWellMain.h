@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopWindow.h"
+#include "Presence.h"
 #include "Reminder.h"
 #include "SingleInstance.h"
 #include "Timings.h"
@@ -73,6 +74,7 @@ private:
     Ui::PauseWELLMainForm m_ui;
     Reminder m_reminder;
     platform::ActivationListener m_activation;
+    platform::Presence m_presence; // the hour waits while nobody can see the screen
     MediaUse m_mediaUse = MediaUse::None;
     bool m_shown = false; // FormShow ran since the window last went out of sight
     bool m_minimisedAway = false;

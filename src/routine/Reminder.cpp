@@ -1,5 +1,7 @@
 #include "Reminder.h"
 
+#include <utility>
+
 namespace pausewell {
 
 Reminder::Reminder(const Timings &timings, QObject *parent)
@@ -10,7 +12,7 @@ Reminder::Reminder(const Timings &timings, QObject *parent)
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer);
     m_pause.setInterval(timings.reminderPauseMs);
-    connect(&m_hour, &QTimer::timeout, this, &Reminder::hour);
+    connect(&m_hour, &QTimer::timeout, this, [this] { deliverHour(&Reminder::hour); });
     connect(&m_pause, &QTimer::timeout, this, &Reminder::routineDue);
     connect(&m_routine, &Routine::ended, this, [this] { endPhase(); });
 }
@@ -54,7 +56,22 @@ void Reminder::stop() {
     m_pause.stop();
     m_routine.stop();
     m_held.end();
+    m_hourWaiting = false;
     setState(State::Idle);
+}
+
+void Reminder::setUnseen(bool unseen) {
+    m_unseen = unseen;
+    if (!unseen && std::exchange(m_hourWaiting, false))
+        emit hour();
+}
+
+// The hour, or the tick a phase kept: shown now, or kept until the screen is seen.
+void Reminder::deliverHour(void (Reminder::*signal)()) {
+    if (m_unseen)
+        m_hourWaiting = true;
+    else
+        emit(this->*signal)();
 }
 
 void Reminder::endPhase() {
@@ -65,7 +82,7 @@ void Reminder::endPhase() {
     if (pending & HeldEvents::Activation)
         QTimer::singleShot(0, this, &Reminder::activationHandedBack);
     if (pending & HeldEvents::Tick)
-        QTimer::singleShot(0, this, &Reminder::tickHandedBack);
+        QTimer::singleShot(0, this, [this] { deliverHour(&Reminder::tickHandedBack); });
 }
 
 void Reminder::setState(State state) {

@@ -13,6 +13,7 @@ namespace pausewell {
 // request wait: the pause between the hour's chime and its routine, and the
 // routine itself. Whoever shows it runs the hour (hour), starts the routine when
 // the pause ends (routineDue), and acts on events handed back at a phase's end.
+// An hour that comes while nobody can see the screen waits until someone can.
 class Reminder : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +44,11 @@ public:
     void startRoutine();
     // The program ends: nothing runs any more, nothing is handed back.
     void stop();
+    // Whether nobody can see the screen (locked, screen saver, another window
+    // fullscreen). Hours that come meanwhile wait, however many, and come as one
+    // hour once it can be seen again; the hours' timer keeps its period.
+    void setUnseen(bool unseen);
+    bool hourWaiting() const { return m_hourWaiting; }
 
 signals:
     void hour();
@@ -55,8 +61,11 @@ signals:
 private:
     void setState(State state);
     void endPhase();
+    void deliverHour(void (Reminder::*signal)());
 
     State m_state = State::Idle;
+    bool m_unseen = false;
+    bool m_hourWaiting = false;
     HeldEvents m_held;
     Routine m_routine;
     QTimer m_hour;
