@@ -229,8 +229,9 @@ void Presence::followActiveWindow() {
     if (active != XCB_WINDOW_NONE && ours(active))
         active = XCB_WINDOW_NONE; // our own window never hides the reminder
     if (active != m_active) {
-        // Only another program's window: our own keeps the events Qt asked for.
-        if (m_active != 0)
+        // Only another program's window: our own keeps the events Qt asked for. The
+        // one left may be ours by now: a stale id at start-up, reused for our window.
+        if (m_active != 0 && !ours(m_active))
             selectEvents(connection, m_active, XCB_EVENT_MASK_NO_EVENT);
         m_active = active;
         if (active != XCB_WINDOW_NONE)
