@@ -33,14 +33,15 @@ read_window() {
     end_with_sigterm "$PROGRAM_PID"
 }
 
-# expect NAME WORDS_FOUND WORDS_ABSENT: whole words, case sensitive.
+# expect NAME WORDS_FOUND WORDS_ABSENT: whole words, in any case (the OCR reads a
+# small capital now and then as a lower-case letter: "start" for "Start").
 expect_words() {
     local name=$1 word
     for word in $2; do
-        grep -qw -- "$word" <<<"$OCR_TEXT" || fail "$name: '$word' not read on screen; read: $OCR_TEXT"
+        grep -qiw -- "$word" <<<"$OCR_TEXT" || fail "$name: '$word' not read on screen; read: $OCR_TEXT"
     done
     for word in $3; do
-        ! grep -qw -- "$word" <<<"$OCR_TEXT" || fail "$name: '$word' read on screen; read: $OCR_TEXT"
+        ! grep -qiw -- "$word" <<<"$OCR_TEXT" || fail "$name: '$word' read on screen; read: $OCR_TEXT"
     done
     ok "$name: read $(wc -w <<<"$2") expected words, none of $(wc -w <<<"$3") from the other language"
 }
