@@ -71,7 +71,9 @@ ctest_run --test-dir build-asan -LE slow || status=1
 echo "== Window tests (normal build, mutter)"
 stop_headless_session
 PAUSEWELL_TEST_WM=mutter start_headless_session
-PAUSEWELL_SANITIZED='' ctest_run --test-dir build -L wm || status=1
+# The held hour's lock and screen-saver cases do not depend on the window manager.
+PAUSEWELL_HELD_CASES="fullscreen fullscreen-closed" PAUSEWELL_SANITIZED='' \
+    ctest_run --test-dir build -L wm || status=1
 
 # Both focus a window as it maps, even one whose user time of 0 asks them not to.
 for wm in fluxbox icewm; do
