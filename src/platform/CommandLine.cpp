@@ -143,7 +143,7 @@ std::string tryHelpText(const Translate &translate) {
 }
 
 fs::path autostartOverridePath() {
-    // The base directory specification: XDG_CONFIG_HOME if it is an absolute path,
+    // As XDG base directories have it: XDG_CONFIG_HOME if it is an absolute path,
     // else $HOME/.config.
     fs::path base;
     const char *config = std::getenv("XDG_CONFIG_HOME");
