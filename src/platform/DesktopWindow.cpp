@@ -1,10 +1,10 @@
 #include "DesktopWindow.h"
 
+#include "Xcb.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,13 +22,7 @@ xcb_connection_t *connectionFor(const QWidget *window) {
     return x11->connection();
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(std::char_traits<char>::length(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using xcb::atom;
 
 // Whether the window offers the ICCCM WM_TAKE_FOCUS protocol (Qt always does).
 // Without it, and with the input hint false, the window is in the "no input"
@@ -45,8 +39,7 @@ void setOffersTakeFocus(QWidget *window, bool offer) {
     const auto id = xcb_window_t(window->winId());
     const xcb_get_property_cookie_t cookie =
         xcb_get_property(connection, 0, id, protocols, XCB_ATOM_ATOM, 0, 32);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    const auto reply = xcb::owned(xcb_get_property_reply(connection, cookie, nullptr));
     std::vector<xcb_atom_t> list;
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));

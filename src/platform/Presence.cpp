@@ -1,5 +1,7 @@
 #include "Presence.h"
 
+#include "Xcb.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -10,8 +12,6 @@
 #include <QRect>
 #include <QScreen>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <unistd.h>
 
@@ -47,16 +47,8 @@ void callAsync(QObject *owner, const QDBusConnection &bus, const QDBusMessage &c
                      });
 }
 
-template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T> XcbReply<T> owned(T *reply) { return {reply, &std::free}; }
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
-    const auto reply = owned(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, uint16_t(std::char_traits<char>::length(name)), name),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using xcb::atom;
+using xcb::owned;
 
 // Changes our client's event mask on a window; an error (the window has gone) is dropped.
 void selectEvents(xcb_connection_t *connection, xcb_window_t window, uint32_t mask) {
