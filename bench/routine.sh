@@ -7,7 +7,7 @@
 #   1. Remind at once; RSS/PSS once hidden (the figure before any routine).
 #   2. Start: time from the click to the first video frame in the panel (ffmpeg
 #      grabs the panel region at 50 frames/s, stamped with the wall clock); CPU
-#      (utime+stime) over 3 s inside the second position and over the whole
+#      (utime+stime) over 3 s inside each of positions 2 to 5 and over the whole
 #      routine; RSS/PSS, threads and open file descriptors once the routine has
 #      ended and the window is hidden, and which threads are not Qt's own.
 # Prints each run and the medians. --quick: 2 runs, 2 s settle.
@@ -118,12 +118,17 @@ for run in $(seq 1 "$runs"); do
     kill -TERM "$grabber"
     wait "$grabber" 2>/dev/null
     grabber=
-    now=$(now_ms)
-    sleep "$(awk -v w=$((t0_us / 1000 + POSITION_MS + 500 - now)) 'BEGIN {print (w > 0 ? w / 1000 : 0)}')"
-    c0=$(cpu_ticks "$pid")
-    sleep 3
-    c1=$(cpu_ticks "$pid")
-    cpu_pos=$(awk -v t=$((c1 - c0)) -v hz="$hz" 'BEGIN {printf "%.1f", t * 100 / hz / 3}')
+    # Positions 2 to 5, 3 s inside each (0.5 s after it starts): 12 s of videos
+    # playing, without the changes between positions; 1 tick is 0.08 % of them.
+    ticks=0
+    for position in 2 3 4 5; do
+        now=$(now_ms)
+        sleep "$(awk -v w=$((t0_us / 1000 + (position - 1) * POSITION_MS + 500 - now)) 'BEGIN {print (w > 0 ? w / 1000 : 0)}')"
+        c0=$(cpu_ticks "$pid")
+        sleep 3
+        ticks=$((ticks + $(cpu_ticks "$pid") - c0))
+    done
+    cpu_pos=$(awk -v t="$ticks" -v hz="$hz" 'BEGIN {printf "%.2f", t * 100 / hz / 12}')
     wait_until 120 unmapped || die "the routine did not end"
     t_end_us=$(($(date +%s%N) / 1000))
     cpu_all=$(awk -v t=$(($(cpu_ticks "$pid") - cpu_start)) -v hz="$hz" -v us=$((t_end_us - t0_us)) \
@@ -167,13 +172,13 @@ pss_b=$(col 5) pss_a=$(col 7)
 echo
 echo "medians over $runs runs:"
 printf '  %-44s %8s ms  (target <= 50: %s)\n' "click on Start to first video frame" "$(col 1)" "$(verdict "$(col 1)" 50)"
-printf '  %-44s %8s %%   (target <= 3: %s)\n' "CPU while a video plays (3 s, position 2)" "$(col 2)" "$(verdict "$(col 2)" 3)"
+printf '  %-44s %8s %%   (target <= 1.5: %s)\n' "CPU while a video plays (positions 2-5)" "$(col 2)" "$(verdict "$(col 2)" 1.5)"
 printf '  %-44s %8s %%\n' "CPU over the whole routine" "$(col 3)"
 printf '  %-44s %8s MB\n' "RSS hidden, before any routine" "$(mb "$(col 4)")"
 printf '  %-44s %8s MB  (target <= 30: %s)\n' "PSS hidden, before any routine" "$(mb "$pss_b")" "$(verdict "$pss_b" 30720)"
 printf '  %-44s %8s MB\n' "RSS hidden, after a routine" "$(mb "$(col 6)")"
-printf '  %-44s %8s MB  (target <= before + 3: %s)\n' "PSS hidden, after a routine" "$(mb "$pss_a")" \
-    "$(verdict "$pss_a" $((${pss_b%.*} + 3072)))"
+printf '  %-44s %8s MB  (target <= before + 2: %s)\n' "PSS hidden, after a routine" "$(mb "$pss_a")" \
+    "$(verdict "$pss_a" $((${pss_b%.*} + 2048)))"
 printf '  %-44s %8s\n' "threads, hidden after a routine" "$(col 8)"
 printf '  %-44s %8s\n' "open file descriptors, hidden after a routine" "$(col 9)"
 echo "  (first frame: the click to the first panel grab with a picture; grabs come every grab_ms)"

@@ -3,11 +3,13 @@
 #
 #   bench/startup.sh [--quick] [path/to/pausewell]
 #
-# Per run: time from exec to the window being mapped; RSS and PSS 5 s after the
-# window shows and 5 s after Remind hid it; threads and open file descriptors
-# while hidden; CPU time and context switches over 60 s while hidden; whether Qt's
-# Multimedia library is mapped. Prints each run and the medians. --quick: 3 runs, 2 s settle,
-# 10 s hidden, for trying it out.
+# Per run: time from exec to the window being mapped; CPU time (user + system,
+# the chime included), RSS and PSS 5 s after exec; the same memory 5 s after Remind
+# hid it; threads and open file descriptors while hidden; CPU time and context
+# switches over 60 s while hidden; whether Qt's Multimedia library is mapped. Prints
+# each run and the medians, each beside its target. --quick: 3 runs, 2 s settle,
+# 10 s hidden, for trying it out. The display has no window manager unless
+# PAUSEWELL_TEST_WM names one (the time to map is then the window manager's too).
 set -uo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,6 +30,7 @@ bin=$(readlink -f "${1:-$repo/build/bin/pausewell}")
 }
 
 # Our own display and sound server, so nothing else on the machine is measured with it.
+export PAUSEWELL_TEST_WM=${PAUSEWELL_TEST_WM:-none}
 # shellcheck source=scripts/headless-session.sh
 source "$repo/scripts/headless-session.sh"
 # shellcheck source=bench/lib.sh
@@ -61,8 +64,9 @@ unmapped() { [ "$(map_state "$win")" = IsUnMapped ]; }
 results="$HEADLESS_DIR/results"
 : >"$results"
 echo "pausewell: $bin"
-echo "runs: $runs, settle: ${settle}s, hidden period: ${hidden}s, display $DISPLAY"
-printf '%-4s %9s %9s %9s %9s %9s %8s %9s %9s %7s %7s %7s %4s\n' run map_ms rss_kB pss_kB \
+echo "runs: $runs, settle: ${settle}s, hidden period: ${hidden}s, display $DISPLAY," \
+    "window manager: $HEADLESS_WM, load: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-4s %9s %9s %9s %9s %9s %9s %8s %9s %9s %7s %7s %7s %4s\n' run map_ms start_ms rss_kB pss_kB \
     rss_hid pss_hid cpu_ms ctx_main ctx_all thr_hid fds_hid oth_hid qtmm
 for run in $(seq 1 "$runs"); do
     # A fresh runtime folder: no lock or socket left from the previous run.
@@ -84,7 +88,9 @@ for run in $(seq 1 "$runs"); do
     map_ms=$((($(now_ns) - t0) / 1000000))
     qtmm=$(grep -c 'libQt6Multimedia' "/proc/$pid/maps")
 
-    sleep "$settle"
+    # 5 s after exec: what starting (and the chime) cost, and the memory it holds.
+    sleep "$(awk -v w=$((t0 / 1000000 + 5000 - $(now_ms))) 'BEGIN {print (w > 0 ? w / 1000 : 0)}')"
+    start_ms=$(($(cpu_ticks "$pid") * 1000 / hz))
     read -r rss pss <<<"$(memory "$pid")"
 
     # Remind, clicked at the middle of the button, as a user would.
@@ -108,9 +114,9 @@ for run in $(seq 1 "$runs"); do
     pid=
     [ "$rc" -eq 0 ] || fail_run "$run" "SIGTERM ended it with code $rc"
 
-    printf '%-4s %9s %9s %9s %9s %9s %8s %9s %9s %7s %7s %7s %4s\n' "$run" "$map_ms" "$rss" "$pss" \
-        "$rss_hidden" "$pss_hidden" "$cpu_ms" "$ctx_main" "$ctx_all" "$threads" "$fds" "$others" "$qtmm"
-    echo "$map_ms $rss $pss $rss_hidden $pss_hidden $cpu_ms $ctx_main $ctx_all $threads $fds $others $qtmm" >>"$results"
+    printf '%-4s %9s %9s %9s %9s %9s %9s %8s %9s %9s %7s %7s %7s %4s\n' "$run" "$map_ms" "$start_ms" "$rss" \
+        "$pss" "$rss_hidden" "$pss_hidden" "$cpu_ms" "$ctx_main" "$ctx_all" "$threads" "$fds" "$others" "$qtmm"
+    echo "$map_ms $rss $pss $rss_hidden $pss_hidden $cpu_ms $ctx_main $ctx_all $threads $fds $others $qtmm $start_ms" >>"$results"
 done
 
 col() { awk -v c="$1" '{print $c}' "$results" | median; }
@@ -121,16 +127,17 @@ report() {
         verdict=$(awk -v v="$2" -v t="$3" 'BEGIN {print (v <= t ? "ok" : "OVER")}')
         verdict="(target <= $3${4:+ $4}: $verdict)"
     fi
-    printf '  %-40s %10s %-3s %s\n' "$1" "$2" "$4" "$verdict"
+    printf '  %-46s %10s %-3s %s\n' "$1" "$2" "$4" "$verdict"
 }
 scale=$(awk -v h="$hidden" 'BEGIN {print 60 / h}')
 per60() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%.0f", v * s}'; }
 echo
 echo "medians over $runs runs:"
-report "exec to window mapped" "$(col 1)" 100 ms
+report "exec to window mapped" "$(col 1)" 40 ms
+report "start-up CPU (user + system, 5 s after exec)" "$(col 13)" 120 ms
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
-report "RSS, shown (${settle}s after mapping)" "$(mb "$(col 2)")" "" MB
-report "PSS, shown" "$(mb "$(col 3)")" "" MB
+report "RSS, shown (5 s after exec)" "$(mb "$(col 2)")" "" MB
+report "PSS, shown" "$(mb "$(col 3)")" 12 MB
 report "RSS, hidden (${settle}s after Remind)" "$(mb "$(col 4)")" "" MB
 report "PSS, hidden" "$(mb "$(col 5)")" 30 MB
 report "threads, hidden" "$(col 9)" "" ""
@@ -138,6 +145,6 @@ report "open file descriptors, hidden" "$(col 10)" "" ""
 report "threads not Qt's own (media), hidden" "$(col 11)" 0 ""
 report "runs with Qt Multimedia mapped" "$(awk '$12 > 0' "$results" | wc -l)" 0 ""
 report "CPU while hidden, per 60 s" "$(per60 "$(col 6)")" 20 ms
-report "context switches hidden, main thread/60s" "$(per60 "$(col 7)")" 100 ""
-report "context switches hidden, all threads/60s" "$(per60 "$(col 8)")" 100 ""
+report "context switches hidden, main thread/60s" "$(per60 "$(col 7)")" 0 ""
+report "context switches hidden, all threads/60s" "$(per60 "$(col 8)")" 0 ""
 [ "$hidden" -eq 60 ] || echo "  (the hidden period was ${hidden}s; its figures are scaled to 60 s)"

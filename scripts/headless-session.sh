@@ -4,7 +4,8 @@
 # recorded from nullsink.monitor). Call start_headless_session; stop is automatic.
 #
 # PAUSEWELL_TEST_WM chooses the window manager: openbox (the default), xfwm4,
-# fluxbox, icewm, metacity, marco, kwin_x11, mutter (GNOME's, in its X11 mode) or i3.
+# fluxbox, icewm, metacity, marco, kwin_x11, mutter (GNOME's, in its X11 mode) or i3;
+# none for a bare display (the benchmarks' start-up figures).
 # PAUSEWELL_TEST_X chooses the X server: xvfb (the default) or xvnc, whose screen
 # `xrandr -s` resizes. Both start at 1024x768, 96 dpi. HEADLESS_WM and HEADLESS_X
 # (exported) say which ones run.
@@ -95,6 +96,7 @@ start_display_and_window_manager() {
 start_window_manager() {
     HEADLESS_WM=${PAUSEWELL_TEST_WM:-openbox}
     export HEADLESS_WM
+    [ "$HEADLESS_WM" = none ] && return 0
     local log="$HEADLESS_DIR/$HEADLESS_WM.log" home="$HEADLESS_DIR/wm-home"
     mkdir -p "$home/.config"
     local wm_env=(env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
@@ -138,7 +140,7 @@ start_window_manager() {
         ;;
     *)
         echo "PAUSEWELL_TEST_WM=$HEADLESS_WM: not one of openbox, xfwm4, fluxbox, icewm," \
-            "metacity, marco, kwin_x11, mutter, i3" >&2
+            "metacity, marco, kwin_x11, mutter, i3, none" >&2
         return 1
         ;;
     esac
