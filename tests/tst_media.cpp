@@ -305,6 +305,93 @@ private slots:
                  failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
     }
 
+    // Our own videos take the short pipeline (one streaming thread, none of
+    // playbin's queues); any other program stream goes to playbin as before: one
+    // with a sound track plays with it, and one with our header and nothing
+    // playable behind it fails once, with its box, instead of hanging the trial.
+    void programStreamsOtherThanOursGoToPlaybin_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("playbin"); // playbin's queue threads while it plays
+        QTest::newRow("ours") << "ours" << false;
+        QTest::newRow("with a sound track") << "sound" << true;
+        QTest::newRow("our header, then noise") << "noise" << true;
+    }
+    void programStreamsOtherThanOursGoToPlaybin() {
+        QFETCH(QString, kind);
+        QFETCH(bool, playbin);
+        const QString ours = videoFile(0);
+        QString name = ours;
+        if (kind == QLatin1String("sound")) {
+            const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+            if (ffmpeg.isEmpty())
+                QSKIP("needs ffmpeg to make a video with sound");
+            name = QStringLiteral("WithSound.mpg");
+            QProcess make;
+            make.setProcessChannelMode(QProcess::ForwardedChannels);
+            make.start(ffmpeg, {"-hide_banner",
+                                "-loglevel",
+                                "error",
+                                "-nostdin",
+                                "-y",
+                                "-f",
+                                "lavfi",
+                                "-i",
+                                "testsrc=size=200x192:rate=25:duration=4",
+                                "-f",
+                                "lavfi",
+                                "-i",
+                                "sine=frequency=440:duration=4",
+                                "-c:v",
+                                "mpeg1video",
+                                "-c:a",
+                                "mp2",
+                                "-f",
+                                "mpeg",
+                                media.path(name)});
+            QVERIFY(make.waitForFinished(120000));
+            QCOMPARE(make.exitCode(), 0);
+        } else if (kind == QLatin1String("noise")) {
+            QFile original(QStringLiteral(PAUSEWELL_MEDIA_DIR "/") + ours);
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            name = QStringLiteral("Noise.mpg");
+            media.write(name, original.read(64) + QByteArray(256 * 1024, '\x5a'));
+        }
+        const auto queueThreads = [] {
+            int n = 0;
+            const QDir tasks(QStringLiteral("/proc/self/task"));
+            for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+                if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("multiqueue"))
+                    ++n;
+            }
+            return n;
+        };
+
+        PlayerOnPanel onPanel;
+        QVERIFY(onPanel.exposed());
+        auto &[panel, player] = onPanel;
+        QSignalSpy failed(&player, &media::MediaPlayer::failed);
+        QCOMPARE(player.playFile(QStringLiteral("\\Stretch\\") + name), QString());
+        if (kind == QLatin1String("noise")) {
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 20000);
+            const QString box = failed.first().first().toString();
+            QVERIFY2(box.startsWith(QStringLiteral("Cannot open the media file \"")) &&
+                         box.contains(QStringLiteral("//Stretch/Noise.mpg\": ")),
+                     qPrintable(box));
+            QVERIFY(!player.isOpen());
+            QTest::qWait(500);
+            QCOMPARE(failed.size(), 1);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame() && player.hasPicture(), 10000);
+        QImage first;
+        QTRY_VERIFY_WITH_TIMEOUT(colourCount(first = panel.grab().toImage()) >= 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.grab().toImage() != first, 10000);
+        QCOMPARE(queueThreads() > 0, playbin);
+        QVERIFY2(failed.isEmpty(),
+                 failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+    }
+
     // The bus is watched through its descriptor, so the player works under Qt's
     // own event dispatcher as well as GLib's.
     void playsWithoutGlibEventLoop() {

@@ -162,6 +162,42 @@ constexpr guint kPlayVideo = 1u << 0;
 constexpr guint kPlayAudio = 1u << 1;
 constexpr guint kPlayNativeVideo = 1u << 6;
 
+// How long the short pipeline may take to its first picture before playbin is
+// tried instead; ours take a few ms.
+constexpr auto kTrialWait = 2s;
+
+// Our own videos: an MPEG program stream whose system header, right after the
+// first pack header, lists video streams only (no sound to play).
+bool isSoundlessProgramStream(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(64);
+    const auto byte = [&head](qsizetype i) { return i < head.size() ? uchar(head[i]) : 0u; };
+    const auto startCode = [&](qsizetype i, uchar code) {
+        return byte(i) == 0 && byte(i + 1) == 0 && byte(i + 2) == 1 && byte(i + 3) == code;
+    };
+    if (!startCode(0, 0xba))
+        return false;
+    qsizetype system = 0;
+    if ((byte(4) & 0xf0) == 0x20) // MPEG-1 pack header
+        system = 12;
+    else if ((byte(4) & 0xc0) == 0x40) // MPEG-2, with its stuffing
+        system = 14 + (byte(13) & 7);
+    if (system == 0 || !startCode(system, 0xbb))
+        return false;
+    const qsizetype end = system + 6 + (qsizetype(byte(system + 4)) << 8 | byte(system + 5));
+    if (end > head.size())
+        return false;
+    int videos = 0;
+    for (qsizetype i = system + 12; i + 3 <= end && (byte(i) & 0x80); i += 3) {
+        if (byte(i) < 0xe0 || byte(i) > 0xef)
+            return false;
+        ++videos;
+    }
+    return videos > 0;
+}
+
 // The panel paints QImage::Format_RGB32: 0xffRRGGBB in native byte order.
 constexpr const char *kFrameFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRx" : "xRGB";
 
@@ -176,13 +212,20 @@ struct Teardowns {
     int running = 0;
 };
 
-// One item's playbin and the thread that drives it. The thread builds it, starts
+// One item's pipeline and the thread that drives it. The thread builds it, starts
 // it, probes it once it has opened, and stops it once the player has let it go:
 // still opening, it is first held in PAUSED (nothing is heard) until it has
 // settled, as taking it to NULL while its streaming threads are choosing decoders
 // and querying the sound sink can deadlock or abort. The UI thread never waits
 // for any of that; only the bus's sync handler and the picture callbacks reach
 // across, each under a lock held for a moment.
+//
+// Our own videos (sound-less MPEG program streams) are first tried with a
+// pipeline of fixed elements: one streaming thread from the file to the picture,
+// without playbin's type finding, queues and their thread hand-overs. The trial
+// lasts until its first picture, before the player gets the bus; if it fails in
+// any way, playbin plays the file as if the trial had never been, with the same
+// reports for a bad file.
 class Pipeline {
 public:
     static std::shared_ptr<Pipeline> start(MediaPlayer *owner, const QString &fileName,
@@ -202,10 +245,7 @@ public:
         : serial(g_nextSerial++), m_fileName(fileName), m_frameLimit(frameLimit),
           m_teardowns(std::move(teardowns)), m_owner(owner) {}
 
-    ~Pipeline() {
-        if (m_bus)
-            gst_object_unref(m_bus);
-    }
+    ~Pipeline() { discard(); }
 
     // The player lets go: nothing more reaches it, and the pipeline stops.
     void release() {
@@ -218,7 +258,7 @@ public:
     // Once built (the player has been told): for the UI thread to read.
     GstBus *bus() const { return m_bus; }
     bool isSource(const GstMessage *message) const {
-        return GST_MESSAGE_SRC(message) == GST_OBJECT_CAST(m_playbin);
+        return GST_MESSAGE_SRC(message) == GST_OBJECT_CAST(m_top);
     }
 
     const quint64 serial;
@@ -227,7 +267,7 @@ private:
     void run() {
         nameThisThread("media pipeline");
         QString why;
-        if (build(&why)) {
+        if (tryDirect() || (!released() && build(&why))) {
             tellOwner([serial = serial](MediaPlayer *owner) { owner->pipelineBuilt(serial); });
             play();
             stop();
@@ -235,10 +275,7 @@ private:
             tellOwner(
                 [serial = serial, why](MediaPlayer *owner) { owner->pipelineFailed(serial, why); });
         }
-        if (m_bus)
-            gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
-        if (m_playbin)
-            gst_object_unref(m_playbin);
+        discard();
         // What the decoder freed goes back to the system (~1 MB after a video).
         malloc_trim(0);
         const std::lock_guard count(m_teardowns->lock);
@@ -246,29 +283,38 @@ private:
         m_teardowns->idle.notify_all();
     }
 
-    bool build(QString *why) {
-        if (!gstreamerReady()) {
-            *why = missingPlugins({});
-            return false;
+    bool released() {
+        const std::lock_guard guard(m_lock);
+        return m_released;
+    }
+
+    // The pipeline, stopped, goes (the trial's, or the item's at the end).
+    void discard() {
+        if (m_top)
+            gst_element_set_state(m_top, GST_STATE_NULL);
+        if (m_bus) {
+            gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
+            gst_object_unref(m_bus);
+            m_bus = nullptr;
         }
-        // The pictures are scaled first and converted at the size shown, so an
-        // oversized video costs little more than its decoding.
-        static constexpr const char *kFactories[] = {"playbin", "videoscale", "videoconvert",
-                                                     "appsink"};
+        if (m_top) {
+            gst_object_unref(m_top);
+            m_top = nullptr;
+        }
+        if (m_videoInput) {
+            gst_object_unref(m_videoInput);
+            m_videoInput = nullptr;
+        }
+    }
+
+    // Videos scaled first and converted at the size shown: an oversized video
+    // costs what the panel shows, not what it holds. Null if an element is missing.
+    GstElement *makePicture(QStringList *missing) {
+        static constexpr const char *kFactories[] = {"videoscale", "videoconvert", "appsink"};
         GstElement *made[std::size(kFactories)] = {};
-        QStringList missing;
-        for (std::size_t i = 0; i < std::size(kFactories); ++i)
-            if (!(made[i] = gst_element_factory_make(kFactories[i], nullptr)))
-                missing << describeElement(kFactories[i]);
-        if (!missing.isEmpty()) {
-            for (GstElement *element : made)
-                if (element)
-                    gst_object_unref(gst_object_ref_sink(element));
-            *why = missingPlugins(missing);
-            return false;
-        }
-        auto [playbin, scale, convert, sink] = made;
-        m_playbin = GST_ELEMENT(gst_object_ref_sink(playbin));
+        if (!makeAll(kFactories, made, missing))
+            return nullptr;
+        auto [scale, convert, sink] = made;
         GstElement *picture = gst_bin_new("picture");
         gst_bin_add_many(GST_BIN(picture), scale, convert, sink, nullptr);
         gst_element_link_many(scale, convert, sink, nullptr);
@@ -276,8 +322,7 @@ private:
         gst_element_add_pad(picture, gst_ghost_pad_new("sink", input));
         gst_object_unref(input);
 
-        // Frames no larger than the panel, keeping their shape: an oversized
-        // video costs what the panel shows, not what it holds.
+        // Frames no larger than the panel, keeping their shape.
         GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, kFrameFormat,
                                             "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
         if (m_frameLimit.width() > 0 && m_frameLimit.height() > 0)
@@ -297,14 +342,56 @@ private:
             return GST_FLOW_OK;
         };
         gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+        return picture;
+    }
 
+    // Every element or none (the missing ones described for people).
+    template <std::size_t N>
+    static bool makeAll(const char *const (&factories)[N], GstElement *(&made)[N],
+                        QStringList *missing) {
+        bool all = true;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!(made[i] = gst_element_factory_make(factories[i], nullptr))) {
+                all = false;
+                if (missing)
+                    *missing << describeElement(factories[i]);
+            }
+        }
+        if (!all)
+            for (GstElement *element : made)
+                if (element)
+                    gst_object_unref(gst_object_ref_sink(element));
+        return all;
+    }
+
+    void watchBus() {
+        m_bus = gst_element_get_bus(m_top);
+        gst_bus_set_sync_handler(m_bus, &Pipeline::watch, this, nullptr);
+    }
+
+    bool build(QString *why) {
+        if (!gstreamerReady()) {
+            *why = missingPlugins({});
+            return false;
+        }
+        QStringList missing;
+        GstElement *playbin = gst_element_factory_make("playbin", nullptr);
+        if (!playbin)
+            missing << describeElement("playbin");
+        GstElement *picture = makePicture(&missing);
+        if (!missing.isEmpty()) {
+            for (GstElement *element : {playbin, picture})
+                if (element)
+                    gst_object_unref(gst_object_ref_sink(element));
+            *why = missingPlugins(missing);
+            return false;
+        }
+        m_top = GST_ELEMENT(gst_object_ref_sink(playbin));
         // Sound goes to playbin's default, the desktop's sound server (autoaudiosink);
         // its output is only made when the item has a sound track.
-        g_object_set(m_playbin, "video-sink", picture, "flags",
+        g_object_set(m_top, "video-sink", picture, "flags",
                      kPlayVideo | kPlayAudio | kPlayNativeVideo, nullptr);
-
-        m_bus = gst_element_get_bus(m_playbin);
-        gst_bus_set_sync_handler(m_bus, &Pipeline::watch, this, nullptr);
+        watchBus();
 
         gchar *uri = gst_filename_to_uri(QFile::encodeName(m_fileName).constData(), nullptr);
         if (!uri) {
@@ -312,9 +399,83 @@ private:
                 translated(QT_TRANSLATE_NOOP("MediaPlayer", "it is not a playable sound or video"));
             return false;
         }
-        g_object_set(m_playbin, "uri", uri, nullptr);
+        g_object_set(m_top, "uri", uri, nullptr);
         g_free(uri);
         return true;
+    }
+
+    // The short pipeline for one of our own videos, up to its first picture (in
+    // PAUSED, settled). False, with nothing left of it, for anything else.
+    bool tryDirect() {
+        if (!gstreamerReady() || !isSoundlessProgramStream(m_fileName) || !buildDirect()) {
+            discard();
+            return false;
+        }
+        std::unique_lock guard(m_lock);
+        if (m_released)
+            return false; // run() discards it
+        m_trial = true;
+        guard.unlock();
+        const GstStateChangeReturn result = gst_element_set_state(m_top, GST_STATE_PAUSED);
+        guard.lock();
+        m_started = true;
+        if (result == GST_STATE_CHANGE_FAILURE)
+            m_trialFailed = true;
+        else if (result != GST_STATE_CHANGE_ASYNC)
+            m_settled = true;
+        m_wake.wait_for(guard, kTrialWait,
+                        [this] { return m_released || m_trialFailed || m_settled; });
+        m_trial = false;
+        if (m_settled && !m_trialFailed && !m_released)
+            return true;
+        m_started = m_settled = m_probe = m_trialFailed = false;
+        guard.unlock();
+        discard(); // nothing else in it chooses or waits, so it stops at once
+        return false;
+    }
+
+    bool buildDirect() {
+        static constexpr const char *kFactories[] = {"filesrc", "mpegpsdemux", "mpegvideoparse",
+                                                     "mpeg2dec"};
+        GstElement *made[std::size(kFactories)] = {};
+        if (!makeAll(kFactories, made, nullptr))
+            return false;
+        GstElement *picture = makePicture(nullptr);
+        if (!picture) {
+            for (GstElement *element : made)
+                gst_object_unref(gst_object_ref_sink(element));
+            return false;
+        }
+        auto [source, demux, parse, decode] = made;
+        m_top = GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new("direct")));
+        gst_bin_add_many(GST_BIN(m_top), source, demux, parse, decode, picture, nullptr);
+        g_object_set(source, "location", QFile::encodeName(m_fileName).constData(), nullptr);
+        if (!gst_element_link(source, demux) ||
+            !gst_element_link_many(parse, decode, picture, nullptr))
+            return false;
+        m_videoInput = gst_element_get_static_pad(parse, "sink");
+        g_signal_connect(demux, "pad-added", G_CALLBACK(&Pipeline::streamFound), this);
+        watchBus();
+        return true;
+    }
+
+    // On the demuxer's thread: the video stream goes to the decoder. Anything
+    // else, found in the trial, makes it fail; found later, it is left out.
+    static void streamFound(GstElement *demux, GstPad *pad, gpointer data) {
+        auto *self = static_cast<Pipeline *>(data);
+        GstCaps *caps = gst_pad_get_current_caps(pad);
+        if (!caps)
+            caps = gst_pad_query_caps(pad, nullptr);
+        const bool video = caps && !gst_caps_is_empty(caps) &&
+                           gst_structure_has_name(gst_caps_get_structure(caps, 0), "video/mpeg");
+        if (caps)
+            gst_caps_unref(caps);
+        if (video && !gst_pad_is_linked(self->m_videoInput) &&
+            gst_pad_link(pad, self->m_videoInput) == GST_PAD_LINK_OK)
+            return;
+        if (self->m_trial)
+            GST_ELEMENT_ERROR(demux, STREAM, WRONG_TYPE, (nullptr),
+                              ("a stream the short pipeline does not play"));
     }
 
     // Starts the item and probes it whenever it has opened or its length changed,
@@ -325,9 +486,10 @@ private:
             if (m_released)
                 return;
         }
-        holdSoundServerLoop();
+        if (!m_videoInput)
+            holdSoundServerLoop(); // a short pipeline has no sound sink
         // Asynchronous: the decoder opens the file in its own threads.
-        const GstStateChangeReturn result = gst_element_set_state(m_playbin, GST_STATE_PLAYING);
+        const GstStateChangeReturn result = gst_element_set_state(m_top, GST_STATE_PLAYING);
         std::unique_lock guard(m_lock);
         m_started = true;
         if (result != GST_STATE_CHANGE_ASYNC) {
@@ -351,21 +513,22 @@ private:
             return; // never left NULL
         if (!m_settled) {
             guard.unlock();
-            const GstStateChangeReturn held = gst_element_set_state(m_playbin, GST_STATE_PAUSED);
+            const GstStateChangeReturn held = gst_element_set_state(m_top, GST_STATE_PAUSED);
             guard.lock();
             m_settled = m_settled || held != GST_STATE_CHANGE_ASYNC;
             m_wake.wait(guard, [this] { return m_settled; });
         }
         guard.unlock();
-        gst_element_set_state(m_playbin, GST_STATE_NULL);
+        gst_element_set_state(m_top, GST_STATE_NULL);
     }
 
     void probe() {
         gint64 length = -1;
         const bool known =
-            gst_element_query_duration(m_playbin, GST_FORMAT_TIME, &length) && length >= 0;
-        gint videos = 0;
-        g_object_get(m_playbin, "n-video", &videos, nullptr);
+            gst_element_query_duration(m_top, GST_FORMAT_TIME, &length) && length >= 0;
+        gint videos = m_videoInput ? 1 : 0;
+        if (!m_videoInput)
+            g_object_get(m_top, "n-video", &videos, nullptr);
         tellOwner(
             [serial = serial, ms = known ? qint64(length / GST_MSECOND) : qint64(-1),
              video = videos > 0](MediaPlayer *owner) { owner->pipelineProbed(serial, ms, video); });
@@ -420,10 +583,14 @@ private:
         default:
             break;
         }
-        if (settled || probe) {
+        // A trial that fails ends here: the player never gets its bus.
+        const bool failed = self->m_trial && (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR ||
+                                              GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS);
+        if (settled || probe || failed) {
             const std::lock_guard guard(self->m_lock);
             self->m_settled = self->m_settled || settled;
             self->m_probe = self->m_probe || probe;
+            self->m_trialFailed = self->m_trialFailed || failed;
             self->m_wake.notify_all();
         }
         return GST_BUS_PASS;
@@ -432,8 +599,10 @@ private:
     const QString m_fileName;
     const QSize m_frameLimit;
     const std::shared_ptr<Teardowns> m_teardowns;
-    GstElement *m_playbin = nullptr;
+    GstElement *m_top = nullptr; // playbin, or the short pipeline
     GstBus *m_bus = nullptr;
+    GstPad *m_videoInput = nullptr; // the short pipeline's parser input
+    std::atomic<bool> m_trial = false;
 
     std::mutex m_lock;
     std::condition_variable m_wake;
@@ -442,6 +611,7 @@ private:
     bool m_started = false; // asked to play: not in NULL any more
     bool m_settled = false; // opened, failed or ended: no longer choosing decoders
     bool m_probe = false;   // length or streams to be read again
+    bool m_trialFailed = false;
 };
 
 MediaPlayer::MediaPlayer(QObject *parent)
