@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <malloc.h>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -807,16 +808,25 @@ void MediaPlayer::presentFrame() {
     const bool running = m_state == State::Opening || m_state == State::Playing;
     if (running && m_panel && m_panel->isVisible()) {
         GstVideoInfo info;
-        GstVideoFrame frame;
+        auto frame = std::make_unique<GstVideoFrame>();
         GstBuffer *buffer = gst_sample_get_buffer(sample);
         if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
-            gst_video_frame_map(&frame, &info, buffer, GST_MAP_READ)) {
-            const QImage view(static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0)),
-                              GST_VIDEO_FRAME_WIDTH(&frame), GST_VIDEO_FRAME_HEIGHT(&frame),
-                              GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0), QImage::Format_RGB32);
+            gst_video_frame_map(frame.get(), &info, buffer, GST_MAP_READ)) {
+            // The panel paints the decoder's own memory: the mapped frame holds its
+            // buffer until the panel lets go of the picture, and no copy is made.
+            GstVideoFrame *mapped = frame.release();
+            const QImage view(
+                static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(mapped, 0)),
+                GST_VIDEO_FRAME_WIDTH(mapped), GST_VIDEO_FRAME_HEIGHT(mapped),
+                GST_VIDEO_FRAME_PLANE_STRIDE(mapped, 0), QImage::Format_RGB32,
+                [](void *data) {
+                    auto *done = static_cast<GstVideoFrame *>(data);
+                    gst_video_frame_unmap(done);
+                    delete done;
+                },
+                mapped);
             m_hasVideo = true;
-            m_panel->showFrame(view.copy());
-            gst_video_frame_unmap(&frame);
+            m_panel->showFrame(view);
         }
     }
     gst_sample_unref(sample);

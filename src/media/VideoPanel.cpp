@@ -1,13 +1,14 @@
 #include "VideoPanel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace pausewell::media {
 
 VideoPanel::VideoPanel(QWidget *parent) : QWidget(parent) {
-    // Qt fills the panel before each paint, so a frame smaller than the panel, or
-    // none at all, leaves the background colour around it.
-    setAutoFillBackground(true);
+    // Opaque: paintEvent covers every pixel (the frame, the panel's colour around
+    // it), so a new frame repaints the panel alone, each pixel once.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
 }
 
@@ -25,19 +26,27 @@ void VideoPanel::clearFrame() {
     update();
 }
 
-void VideoPanel::paintEvent(QPaintEvent *) {
-    if (m_frame.isNull())
-        return;
+void VideoPanel::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QBrush background = palette().brush(backgroundRole());
+    if (m_frame.isNull()) {
+        painter.fillRect(event->rect(), background);
+        return;
+    }
     // A frame that fits is shown at its own size: scaling 200x192 to 201x193
     // would only blur it, at a cost on every frame.
-    const QSize scaled = m_frame.width() <= width() && m_frame.height() <= height()
-                             ? m_frame.size()
-                             : m_frame.size().scaled(size(), Qt::KeepAspectRatio);
+    const bool fits = m_frame.width() <= width() && m_frame.height() <= height();
+    const QSize scaled = fits ? m_frame.size() : m_frame.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
                        scaled);
-    painter.drawImage(target, m_frame);
+    for (const QRect &around : QRegion(event->rect()).subtracted(target))
+        painter.fillRect(around, background);
+    if (fits) {
+        painter.drawImage(target.topLeft(), m_frame);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_frame);
+    }
     if (m_framePending) {
         m_framePending = false;
         emit framePainted();
