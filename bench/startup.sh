@@ -36,6 +36,10 @@ source "$repo/scripts/headless-session.sh"
 # shellcheck source=bench/lib.sh
 source "$repo/bench/lib.sh"
 start_headless_session || exit 1
+# A session bus, as a desktop session has: without one, the first D-Bus call
+# launches a bus of its own (dbus-launch), which no desktop start pays for.
+read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+export DBUS_SESSION_BUS_ADDRESS
 
 pid=
 finish() {
@@ -43,6 +47,7 @@ finish() {
         kill -TERM "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     fi
+    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
     stop_headless_session
 }
 trap finish EXIT

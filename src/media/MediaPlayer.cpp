@@ -105,9 +105,12 @@ bool gstreamerReady() {
 void nameThisThread(const char *name) { pthread_setname_np(pthread_self(), name); }
 
 // GStreamer 1.22's pulsesink shares one sound-server main loop between all its
-// sinks and frees it as the last of them goes to NULL, even while another sink's
-// streaming thread still queries through it (the program then aborts). One sink
-// held open (READY) for the life of the process keeps that loop. It connects
+// sinks and frees it as the last of them goes to NULL, even while a caps query
+// from the same pipeline's upstream streaming thread, or a property read, still
+// goes through it (the program then aborts in pa_threaded_mainloop_lock). Our
+// pipelines never reach NULL while still opening (see Pipeline), which is when
+// those queries come; one sink held open (READY) for the life of the process
+// keeps that loop as a second defence. It connects
 // under a client name of its own, so the sinks that play still share a
 // connection that closes with them and is made afresh after a server restart.
 // Tried again for each item until a server was there to open it; a server that

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <unistd.h>
@@ -68,9 +69,13 @@ bool ours(xcb_window_t window) {
 } // namespace
 
 Presence::Presence(QObject *parent) : QObject(parent) {
-    watchSession();
-    watchScreenSavers();
-    watchFullscreen();
+    // Once the event loop runs: the window is shown first, and never waits for a
+    // bus to answer its connection.
+    QTimer::singleShot(0, this, [this] {
+        watchSession();
+        watchScreenSavers();
+        watchFullscreen();
+    });
 }
 
 Presence::~Presence() {
@@ -136,6 +141,10 @@ void Presence::sessionPropertiesChanged(const QString &interface, const QVariant
 // --- The session's screen saver
 
 void Presence::watchScreenSavers() {
+    // Only a session's own bus: without its address libdbus would launch a bus
+    // of our own (dbus-launch), which no screen saver is on and which outlives us.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
