@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+#include <gst/gst.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -190,6 +192,54 @@ private slots:
         std::printf("%d play-file calls in %.1f s, %d frames painted, UI thread away for at most "
                     "%.1f ms at a time\n",
                     kCalls, double(run.elapsed()) / 1000, painted, double(longestGapNs) / 1e6);
+    }
+
+    // GStreamer 1.22's pulsesink frees its shared sound-server loop as its last
+    // open sink closes, even while a property read on another sink goes through
+    // it; the program then aborts in pa_threaded_mainloop_lock. Once the player
+    // has played, the sink it keeps open holds that loop: sinks opened and closed
+    // beside a reader, thousands of times, never free it. Without the kept sink
+    // this run aborts within a second.
+    void soundLoopOutlivesEverySink() {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QSKIP("needs the test session's sound server");
+        media::MediaPlayer player;
+        QSignalSpy finished(&player, &media::MediaPlayer::finished);
+        QCOMPARE(player.playFile(QString::fromLatin1(kChime)), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+
+        // GStreamer is ready now: the player has started it.
+        GstElement *reader = gst_element_factory_make("pulsesink", nullptr);
+        QVERIFY(reader);
+        gst_object_ref_sink(reader);
+
+        std::atomic<bool> stop{false};
+        std::atomic<int> cycles{0};
+        std::thread opener([&] {
+            while (!stop.load()) {
+                GstElement *sink = gst_element_factory_make("pulsesink", nullptr);
+                gst_object_ref_sink(sink);
+                gst_element_set_state(sink, GST_STATE_READY);
+                gst_element_set_state(sink, GST_STATE_NULL);
+                gst_object_unref(sink);
+                ++cycles;
+            }
+        });
+        QElapsedTimer run;
+        run.start();
+        long reads = 0;
+        while (run.elapsed() < 3000 || cycles.load() < 50) {
+            gdouble volume = 0;
+            g_object_get(reader, "volume", &volume, nullptr);
+            ++reads;
+            if (run.elapsed() > 30000)
+                break; // a server too slow to open sinks: what ran is enough
+        }
+        stop = true;
+        opener.join();
+        gst_object_unref(reader);
+        player.close();
+        std::printf("%d sinks opened and closed beside %ld volume reads\n", cycles.load(), reads);
     }
 };
 
