@@ -18,15 +18,9 @@ if [ "${1:-}" = --quick ]; then
     shift
 fi
 runs=${BENCH_RUNS:-$runs}
-bin=$(readlink -f "${1:-$repo/build/bin/pausewell}")
-[ -x "$bin" ] || {
-    echo "compare-workrave.sh: no program at ${1:-$repo/build/bin/pausewell}" >&2
-    exit 1
-}
-[ -s "$(dirname "$bin")/Stretch/tada.wav" ] || {
-    echo "compare-workrave.sh: the media is missing beside $bin (build the media first)" >&2
-    exit 1
-}
+# shellcheck source=bench/lib.sh
+source "$repo/bench/lib.sh"
+bench_program compare-workrave.sh "${1:-$repo/build/bin/pausewell}"
 if ! command -v workrave >/dev/null; then
     sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -37,26 +31,15 @@ fi
 export PAUSEWELL_TEST_WM=${PAUSEWELL_TEST_WM:-none}
 # shellcheck source=scripts/headless-session.sh
 source "$repo/scripts/headless-session.sh"
-# shellcheck source=bench/lib.sh
-source "$repo/bench/lib.sh"
 start_headless_session || exit 1
 
 pid='' bus_pid=''
-finish() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill -TERM "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
-    stop_headless_session
-}
-trap finish EXIT
+trap 'end_bench "$pid"' EXIT
 trap 'exit 130' INT TERM
 
 # workrave wants a session bus (and its settings through it); Pause WELL uses one
 # when it is there.
-read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 hz=$(getconf CLK_TCK)
 any_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1; }

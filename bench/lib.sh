@@ -3,6 +3,38 @@
 # CPU time, threads) and the medians they print. The window is found by its title
 # and its corner read from the X server, so nothing depends on the screen size.
 
+# bench_program SCRIPT PATH: sets bin to the program at PATH, which must have the
+# media beside it (the `media` target).
+bench_program() {
+    bin=$(readlink -f "$2")
+    [ -x "$bin" ] || {
+        echo "$1: no program at $2" >&2
+        exit 1
+    }
+    [ -s "$(dirname "$bin")/Stretch/tada.wav" ] || {
+        echo "$1: the media is missing beside $bin (build the media first)" >&2
+        exit 1
+    }
+}
+
+# A session bus of our own, as a desktop session has one: without it the first
+# D-Bus call launches one (dbus-launch), which no desktop start pays for.
+start_session_bus() {
+    read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# end_bench PID...: ends the programs still running, the session bus and the
+# headless session.
+end_bench() {
+    local p
+    for p in "$@"; do
+        [ -n "$p" ] && kill -0 "$p" 2>/dev/null && kill -TERM "$p" 2>/dev/null && wait "$p" 2>/dev/null
+    done
+    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
+    stop_headless_session
+}
+
 now_ns() { date +%s%N; }
 now_ms() { echo $(($(now_ns) / 1000000)); }
 

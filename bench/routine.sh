@@ -20,31 +20,16 @@ if [ "${1:-}" = --quick ]; then
     shift
 fi
 runs=${BENCH_RUNS:-$runs} # more (or fewer) runs for steadier medians
-bin=$(readlink -f "${1:-$repo/build/bin/pausewell-fast}")
-[ -x "$bin" ] || {
-    echo "routine.sh: no program at ${1:-$repo/build/bin/pausewell-fast}" >&2
-    exit 1
-}
-[ -s "$(dirname "$bin")/Stretch/tada.wav" ] || {
-    echo "routine.sh: the media is missing beside $bin (build the media first)" >&2
-    exit 1
-}
+# shellcheck source=bench/lib.sh
+source "$repo/bench/lib.sh"
+bench_program routine.sh "${1:-$repo/build/bin/pausewell-fast}"
 
 # shellcheck source=scripts/headless-session.sh
 source "$repo/scripts/headless-session.sh"
-# shellcheck source=bench/lib.sh
-source "$repo/bench/lib.sh"
 start_headless_session || exit 1
 
 pid='' grabber=''
-finish() {
-    local p
-    for p in "$grabber" "$pid"; do
-        [ -n "$p" ] && kill -0 "$p" 2>/dev/null && kill -TERM "$p" 2>/dev/null && wait "$p" 2>/dev/null
-    done
-    stop_headless_session
-}
-trap finish EXIT
+trap 'end_bench "$grabber" "$pid"' EXIT
 trap 'exit 130' INT TERM
 
 POSITION_MS=4000

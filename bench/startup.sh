@@ -19,38 +19,19 @@ if [ "${1:-}" = --quick ]; then
     shift
 fi
 runs=${BENCH_RUNS:-$runs} # more (or fewer) runs for steadier medians
-bin=$(readlink -f "${1:-$repo/build/bin/pausewell}")
-[ -x "$bin" ] || {
-    echo "startup.sh: no program at ${1:-$repo/build/bin/pausewell}" >&2
-    exit 1
-}
-[ -s "$(dirname "$bin")/Stretch/tada.wav" ] || {
-    echo "startup.sh: $(dirname "$bin")/Stretch/tada.wav is missing (build the media first)" >&2
-    exit 1
-}
+# shellcheck source=bench/lib.sh
+source "$repo/bench/lib.sh"
+bench_program startup.sh "${1:-$repo/build/bin/pausewell}"
 
 # Our own display and sound server, so nothing else on the machine is measured with it.
 export PAUSEWELL_TEST_WM=${PAUSEWELL_TEST_WM:-none}
 # shellcheck source=scripts/headless-session.sh
 source "$repo/scripts/headless-session.sh"
-# shellcheck source=bench/lib.sh
-source "$repo/bench/lib.sh"
 start_headless_session || exit 1
-# A session bus, as a desktop session has: without one, the first D-Bus call
-# launches a bus of its own (dbus-launch), which no desktop start pays for.
-read -r DBUS_SESSION_BUS_ADDRESS bus_pid < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 | paste -s -d ' ')
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 pid=
-finish() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill -TERM "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
-    stop_headless_session
-}
-trap finish EXIT
+trap 'end_bench "$pid"' EXIT
 trap 'exit 130' INT TERM
 
 hz=$(getconf CLK_TCK)
