@@ -6,6 +6,7 @@
 #include "MediaPlayer.h"
 #include "PauseWellMain.h"
 #include "PlayerOnPanel.h"
+#include "Threads.h"
 #include "VideoPanel.h"
 #include "WindowHelpers.h"
 
@@ -81,7 +82,8 @@ private slots:
     // An item replaced (or closed) at once, while it is still being opened, as a
     // second launch's chime cuts off the hourly one or Start cuts off the chime.
     // The next item still plays, nothing is reported, and once it is closed the
-    // player lets go of every streaming thread, the replaced item's too.
+    // player lets go of every streaming thread, the replaced item's too, and of
+    // the sound server's loop.
     void replacedWhileOpening_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second"); // empty: closed instead
@@ -98,25 +100,13 @@ private slots:
     void replacedWhileOpening() {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        // Threads that are neither Qt's nor the test's: the decoder's and the sound's.
-        const auto threadNames = [] {
-            QStringList names;
-            const QDir tasks(QStringLiteral("/proc/self/task"));
-            for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-                if (comm.open(QIODevice::ReadOnly))
-                    names << QString::fromUtf8(comm.readAll().trimmed());
-            }
-            return names;
-        };
-        // The sound server's loop ("threaded-ml") stays on purpose: one sink is
-        // kept open for the life of the process (see MediaPlayer.cpp).
-        const QString soundServerLoop = QStringLiteral("threaded-ml");
-        const auto mediaThreads = [&] {
+        // Threads that are neither Qt's nor the test's: the decoder's and the
+        // sound's, the sound server's loop ("threaded-ml") among them.
+        const auto mediaThreads = [] {
             static const QStringList ours{
-                QStringLiteral("tst_media"),       QStringLiteral("QXcbEventQueue"),
+                QStringLiteral("tst_media"), QStringLiteral("QXcbEventQueue"),
                 QStringLiteral("QDBusConnection"), QStringLiteral("QtTest Watchdog"),
-                QStringLiteral("Thread (pooled)"), soundServerLoop};
+                QStringLiteral("Thread (pooled)")};
             int n = 0;
             for (const QString &name : threadNames())
                 n += ours.contains(name) ? 0 : 1;
@@ -146,10 +136,6 @@ private slots:
         QVERIFY2(failed.isEmpty(),
                  failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
         QCOMPARE(finished.size(), second.endsWith(QLatin1String(".wav")) ? 1 : 0);
-        // With nothing playing, the loop is still held: no sink going to NULL can
-        // free it under another sink's query (a GStreamer 1.22 abort).
-        if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-            QCOMPARE(threadNames().count(soundServerLoop), 1);
     }
 
     // Refused before any decoder is involved, each with its reason; a symlink loop
@@ -357,14 +343,8 @@ private slots:
             media.write(name, original.read(64) + QByteArray(256 * 1024, '\x5a'));
         }
         const auto queueThreads = [] {
-            int n = 0;
-            const QDir tasks(QStringLiteral("/proc/self/task"));
-            for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-                if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("multiqueue"))
-                    ++n;
-            }
-            return n;
+            return int(
+                threadNames().filter(QRegularExpression(QStringLiteral("^multiqueue"))).size());
         };
 
         PlayerOnPanel onPanel;

@@ -9,6 +9,8 @@
 #include "MediaFolder.h"
 #include "MediaPlayer.h"
 #include "PlayerOnPanel.h"
+#include "SoundServerLoop.h"
+#include "Threads.h"
 #include "VideoPanel.h"
 #include "WindowHelpers.h"
 
@@ -196,19 +198,18 @@ private slots:
 
     // GStreamer 1.22's pulsesink frees its shared sound-server loop as its last
     // open sink closes, even while a property read on another sink goes through
-    // it; the program then aborts in pa_threaded_mainloop_lock. Once the player
-    // has played, the sink it keeps open holds that loop: sinks opened and closed
-    // beside a reader, thousands of times, never free it. Without the kept sink
-    // this run aborts within a second.
+    // it; the program then aborts in pa_threaded_mainloop_lock. While a pipeline
+    // holds the loop, as each of the player's pipelines with sound does, sinks
+    // opened and closed beside a reader, thousands of times, never free it.
+    // Without the hold this run aborts within a second. Once the last hold is
+    // released, the loop and its thread go.
     void soundLoopOutlivesEverySink() {
         if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
             QSKIP("needs the test session's sound server");
-        media::MediaPlayer player;
-        QSignalSpy finished(&player, &media::MediaPlayer::finished);
-        QCOMPARE(player.playFile(QString::fromLatin1(kChime)), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QVERIFY(gst_init_check(nullptr, nullptr, nullptr));
+        media::holdSoundServerLoop();
+        QTRY_COMPARE_WITH_TIMEOUT(threadNames().count(QStringLiteral("threaded-ml")), 1, 10000);
 
-        // GStreamer is ready now: the player has started it.
         GstElement *reader = gst_element_factory_make("pulsesink", nullptr);
         QVERIFY(reader);
         gst_object_ref_sink(reader);
@@ -238,8 +239,10 @@ private slots:
         stop = true;
         opener.join();
         gst_object_unref(reader);
-        player.close();
         std::printf("%d sinks opened and closed beside %ld volume reads\n", cycles.load(), reads);
+
+        media::releaseSoundServerLoop();
+        QTRY_COMPARE_WITH_TIMEOUT(threadNames().count(QStringLiteral("threaded-ml")), 0, 10000);
     }
 };
 

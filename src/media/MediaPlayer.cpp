@@ -1,6 +1,7 @@
 #include "MediaPlayer.h"
 
 #include "MediaPath.h"
+#include "SoundServerLoop.h"
 #include "VideoPanel.h"
 
 #include <QCoreApplication>
@@ -34,9 +35,6 @@ using namespace std::chrono_literals;
 
 // How long the program, as it ends, waits for its pipelines to stop.
 constexpr auto kExitWait = 500ms;
-// How long pipelines wait for a new attempt to hold the sound server's loop
-// (see holdSoundServerLoop).
-constexpr auto kKeeperWait = 500ms;
 
 // An error text, marked where it is written, in the user's language.
 QString translated(const char *text) { return QCoreApplication::translate("MediaPlayer", text); }
@@ -103,61 +101,6 @@ bool gstreamerReady() {
 }
 
 void nameThisThread(const char *name) { pthread_setname_np(pthread_self(), name); }
-
-// GStreamer 1.22's pulsesink shares one sound-server main loop between all its
-// sinks and frees it as the last of them goes to NULL, even while a caps query
-// from the same pipeline's upstream streaming thread, or a property read, still
-// goes through it (the program then aborts in pa_threaded_mainloop_lock). Our
-// pipelines never reach NULL while still opening (see Pipeline), which is when
-// those queries come; one sink held open (READY) for the life of the process
-// keeps that loop as a second defence. It connects
-// under a client name of its own, so the sinks that play still share a
-// connection that closes with them and is made afresh after a server restart.
-// Tried again for each item until a server was there to open it; a server that
-// does not answer holds the attempt on its own thread, the loop already held.
-void holdSoundServerLoop() {
-    // Never destroyed: an attempt still waiting for the server outlives main().
-    struct Keeper {
-        std::mutex lock;
-        std::condition_variable settled;
-        GstElement *kept = nullptr;
-        bool trying = false;
-        std::chrono::steady_clock::time_point since;
-    };
-    static Keeper *const keeper = new Keeper;
-    std::unique_lock guard(keeper->lock);
-    if (!keeper->kept && !keeper->trying) {
-        GstElement *sink = gst_element_factory_make("pulsesink", nullptr);
-        if (!sink)
-            return; // no PulseAudio plugin, no shared loop
-        gst_object_ref_sink(sink);
-        gchar *client = nullptr;
-        g_object_get(sink, "client-name", &client, nullptr);
-        gchar *own = g_strdup_printf("%s (idle)", client ? client : "GStreamer");
-        g_object_set(sink, "client-name", own, nullptr);
-        g_free(own);
-        g_free(client);
-        keeper->trying = true;
-        keeper->since = std::chrono::steady_clock::now();
-        std::thread([sink] {
-            nameThisThread("sound server");
-            const bool open =
-                gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS;
-            if (!open) {
-                gst_element_set_state(sink, GST_STATE_NULL);
-                gst_object_unref(sink);
-            }
-            const std::lock_guard done(keeper->lock);
-            keeper->trying = false;
-            if (open)
-                keeper->kept = sink;
-            keeper->settled.notify_all();
-        }).detach();
-    }
-    // Its state change holds the loop from its first step, which a new attempt
-    // is given a moment to take.
-    keeper->settled.wait_until(guard, keeper->since + kKeeperWait, [] { return !keeper->trying; });
-}
 
 // playbin's GstPlayFlags (not in a public header): pictures and sound only, no
 // subtitles, visualisation or deinterlacing; the pictures reach our sink as
@@ -280,6 +223,8 @@ private:
                 [serial = serial, why](MediaPlayer *owner) { owner->pipelineFailed(serial, why); });
         }
         discard();
+        if (m_holdsSoundLoop)
+            releaseSoundServerLoop();
         // What the decoder freed goes back to the system (~1 MB after a video).
         malloc_trim(0);
         const std::lock_guard count(m_teardowns->lock);
@@ -490,8 +435,11 @@ private:
             if (m_released)
                 return;
         }
-        if (!m_videoInput)
-            holdSoundServerLoop(); // a short pipeline has no sound sink
+        // A short pipeline has no sound sink.
+        if (!m_videoInput && !m_holdsSoundLoop) {
+            holdSoundServerLoop();
+            m_holdsSoundLoop = true;
+        }
         // Asynchronous: the decoder opens the file in its own threads.
         const GstStateChangeReturn result = gst_element_set_state(m_top, GST_STATE_PLAYING);
         std::unique_lock guard(m_lock);
@@ -607,6 +555,7 @@ private:
     GstBus *m_bus = nullptr;
     GstPad *m_videoInput = nullptr; // the short pipeline's parser input
     std::atomic<bool> m_trial = false;
+    bool m_holdsSoundLoop = false; // from play() until stopped (pipeline thread only)
 
     std::mutex m_lock;
     std::condition_variable m_wake;
