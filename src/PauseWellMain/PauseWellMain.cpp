@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 
 namespace pausewell {
@@ -243,8 +244,13 @@ void TPauseWELLMainForm::showEvent(QShowEvent *event) {
 
 void TPauseWELLMainForm::hideEvent(QHideEvent *event) {
     DesktopWindow::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         m_shown = false;
+        // Put away until the next hour: nothing is drawn meanwhile, and the
+        // pixmap cache's clean-up timer (the window icon, the style's
+        // pictures) would only wake the program half a minute later.
+        QPixmapCache::clear();
+    }
 }
 
 void TPauseWELLMainForm::changeEvent(QEvent *event) {
