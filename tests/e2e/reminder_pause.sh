@@ -52,14 +52,15 @@ open_media() {
 # An item that plays has threads of its own: the player's "media pipeline", and
 # GStreamer's streaming threads, named after the element and pad they serve
 # ("typefind:sink", "wavparse0:sink", "aqueue:src" for the chime;
-# "mpegpsdemux0:si", "multiqueue0:src", "vqueue:src" for a video). An idle
-# program has none of them: only Qt's ("QXcbEventQueue", "QDBusConnection"), and
-# PulseAudio's "threaded-ml", which the player keeps for the life of the process.
+# "mpegpsdemux0:si", "multiqueue0:src", "vqueue:src" for a video), and while
+# sound plays PulseAudio's "threaded-ml" (opened by the player's "sound server"
+# thread). An idle program has none of them: only Qt's ("QXcbEventQueue",
+# "QDBusConnection").
 media_threads() {
     local comm name
     for comm in /proc/"$1"/task/*/comm; do
         { read -r name <"$comm"; } 2>/dev/null || continue
-        case $name in *:* | "media pipeline") echo "$name" ;; esac
+        case $name in *:* | "media pipeline" | "sound server" | threaded-ml) echo "$name" ;; esac
     done
     return 0
 }
