@@ -436,7 +436,7 @@ private:
                 return;
         }
         // A short pipeline has no sound sink.
-        if (!m_videoInput && !m_holdsSoundLoop) {
+        if (!m_videoInput) {
             holdSoundServerLoop();
             m_holdsSoundLoop = true;
         }
@@ -555,7 +555,7 @@ private:
     GstBus *m_bus = nullptr;
     GstPad *m_videoInput = nullptr; // the short pipeline's parser input
     std::atomic<bool> m_trial = false;
-    bool m_holdsSoundLoop = false; // from play() until stopped (pipeline thread only)
+    bool m_holdsSoundLoop = false; // from play() until discarded (pipeline thread only)
 
     std::mutex m_lock;
     std::condition_variable m_wake;
