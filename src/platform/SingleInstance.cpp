@@ -2,8 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
@@ -186,6 +185,26 @@ bool sendActivationRequest(const QString &messageName, int timeoutMs) {
     return sent;
 }
 
+namespace {
+
+// Connections the kernel holds until the event loop takes them, as many as
+// QLocalServer allowed; beyond that a later launch's connect waits or fails.
+constexpr int kBacklog = 50;
+
+// How long to leave the listening socket alone when accept() fails for want of
+// descriptors: the connection stays queued, and retrying at once would spin.
+constexpr int kAcceptRetryMs = 100;
+
+// Off the event loop before its descriptor goes, and deleted later: it may be the
+// notifier that is signalling right now.
+void closeClient(QSocketNotifier *client) {
+    client->setEnabled(false);
+    ::close(static_cast<int>(client->socket()));
+    client->deleteLater();
+}
+
+} // namespace
+
 ActivationListener::ActivationListener(QObject *parent) : QObject(parent) {}
 
 ActivationListener::~ActivationListener() { stop(); }
@@ -197,77 +216,131 @@ bool ActivationListener::listen(const QString &messageName) {
         return false;
     if (!freeEndpoint(endpoint))
         return false; // the program runs without the channel
-    m_server = new QLocalServer(this);
-    // No access options: with them Qt binds elsewhere and renames the socket into
-    // place, replacing whatever appeared at the path meanwhile. A plain bind never
-    // replaces anything, and the private runtime folder already keeps others out.
-    m_server->setSocketOptions(QLocalServer::NoOptions);
-    m_server->setMaxPendingConnections(kMaxClients);
-    connect(m_server, &QLocalServer::newConnection, this, &ActivationListener::acceptClients);
-    if (m_server->listen(endpoint))
-        return true;
-    delete m_server;
-    m_server = nullptr;
-    return false;
+    const QByteArray path = QFile::encodeName(endpoint);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof(addr.sun_path))
+        return false;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // A plain bind never replaces anything: whatever appeared at the path since
+    // freeEndpoint() looked makes it fail, and stays. The socket gets the mode the
+    // umask gives; the private runtime folder already keeps others out.
+    struct stat st {};
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr)) != 0 ||
+        ::lstat(path.constData(), &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_path = path;
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
+    if (::listen(fd, kBacklog) != 0) {
+        ::close(fd);
+        removeOwnSocket();
+        return false;
+    }
+    m_fd = fd;
+    m_listening = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listening, &QSocketNotifier::activated, this, &ActivationListener::acceptClients);
+    return true;
 }
 
 void ActivationListener::stop() {
-    if (!m_server)
-        return;
-    // Disconnect first so nothing that arrives while we tear down is acted on.
-    m_server->disconnect(this);
-    for (QLocalSocket *client : m_server->findChildren<QLocalSocket *>())
-        client->disconnect(this);
-    m_server->close();
-    delete m_server;
-    m_server = nullptr;
+    // Clients first, so nothing that arrives while we tear down is acted on.
+    for (QSocketNotifier *client : m_received.keys())
+        closeClient(client);
     m_received.clear();
+    if (m_listening) {
+        m_listening->setEnabled(false);
+        m_listening->deleteLater();
+        m_listening = nullptr;
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    removeOwnSocket();
 }
 
-bool ActivationListener::isListening() const { return m_server && m_server->isListening(); }
+bool ActivationListener::isListening() const { return m_fd >= 0; }
+
+void ActivationListener::removeOwnSocket() {
+    if (m_path.isEmpty())
+        return;
+    // Only the socket we bound: anything put in its place meanwhile is not ours.
+    struct stat st {};
+    if (::lstat(m_path.constData(), &st) == 0 && S_ISSOCK(st.st_mode) &&
+        static_cast<quint64>(st.st_dev) == m_device && static_cast<quint64>(st.st_ino) == m_inode)
+        ::unlink(m_path.constData());
+    m_path.clear();
+}
 
 void ActivationListener::acceptClients() {
-    while (m_server && m_server->hasPendingConnections()) {
-        QLocalSocket *client = m_server->nextPendingConnection();
-        if (!client)
-            break;
-        if (m_received.size() >= kMaxClients) {
-            // A flood of connections: refuse rather than queue work on the UI thread.
-            client->abort();
-            client->deleteLater();
-            continue;
+    // One connection per wake-up: the notifier fires again while more wait, and the
+    // event loop gets its turn in between.
+    int fd = -1;
+    do {
+        fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            m_listening->setEnabled(false);
+            QTimer::singleShot(kAcceptRetryMs, m_listening, [this, notifier = m_listening] {
+                if (notifier == m_listening) // not one stop() has let go of
+                    notifier->setEnabled(true);
+            });
         }
-        m_received.insert(client, {});
-        client->setReadBufferSize(kRequestSize + 1);
-        connect(client, &QLocalSocket::readyRead, this, [this, client] { readClient(client); });
-        connect(client, &QLocalSocket::disconnected, this, [this, client] { dropClient(client); });
-        // A client that connects and never writes is cut off.
-        QTimer::singleShot(kClientTimeoutMs, client, [this, client] { dropClient(client); });
-        readClient(client);
+        return; // EAGAIN: nothing waits after all; ECONNABORTED: the client left
     }
+    if (m_received.size() >= kMaxClients) {
+        // A flood of connections: refuse rather than queue work on the UI thread.
+        ::close(fd);
+        return;
+    }
+    auto *client = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    m_received.insert(client, {});
+    connect(client, &QSocketNotifier::activated, this, [this, client] { readClient(client); });
+    // A client that connects and never writes is cut off.
+    QTimer::singleShot(kClientTimeoutMs, client, [this, client] { dropClient(client); });
+    readClient(client);
 }
 
-void ActivationListener::readClient(QLocalSocket *client) {
+void ActivationListener::readClient(QSocketNotifier *client) {
     const auto it = m_received.find(client);
     if (it == m_received.end())
         return;
     QByteArray &got = it.value();
-    got += client->read(kRequestSize + 1 - got.size());
+    // One byte more than a request tells an oversized message from it.
+    char buffer[kRequestSize + 1];
+    bool ended = false;
+    while (got.size() < kRequestSize + 1) {
+        const ssize_t n = ::recv(static_cast<int>(client->socket()), buffer,
+                                 static_cast<std::size_t>(kRequestSize + 1 - got.size()), 0);
+        if (n > 0) {
+            got.append(buffer, n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            ended = n == 0 || errno != EAGAIN;
+            break;
+        }
+    }
     const QByteArray expected(kRequest, kRequestSize);
     if (got == expected) {
         dropClient(client);
         emit activationRequested();
-    } else if (!expected.startsWith(got)) {
-        dropClient(client); // garbage or oversized: ignore it
+    } else if (ended || !expected.startsWith(got)) {
+        dropClient(client); // garbage, oversized or gone half-way: ignore it
     }
 }
 
-void ActivationListener::dropClient(QLocalSocket *client) {
-    if (!m_received.remove(client))
-        return;
-    client->disconnect(this);
-    client->abort();
-    client->deleteLater();
+void ActivationListener::dropClient(QSocketNotifier *client) {
+    if (m_received.remove(client))
+        closeClient(client);
 }
 
 } // namespace pausewell::platform

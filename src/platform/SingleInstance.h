@@ -5,8 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace pausewell::platform {
 
@@ -79,11 +78,19 @@ signals:
 
 private:
     void acceptClients();
-    void readClient(QLocalSocket *client);
-    void dropClient(QLocalSocket *client);
+    void readClient(QSocketNotifier *client);
+    void dropClient(QSocketNotifier *client);
+    void removeOwnSocket();
 
-    QLocalServer *m_server = nullptr;
-    QHash<QLocalSocket *, QByteArray> m_received; // clients still being read
+    int m_fd = -1; // the listening socket
+    QSocketNotifier *m_listening = nullptr;
+    // The socket file we bound, told by its inode: stop() removes it, never what
+    // may have taken its place.
+    QByteArray m_path;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    // Clients still being read, by the notifier that watches each descriptor.
+    QHash<QSocketNotifier *, QByteArray> m_received;
 };
 
 } // namespace pausewell::platform
