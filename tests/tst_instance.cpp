@@ -86,6 +86,16 @@ bool listensAt(const QString &path) {
     return fd >= 0;
 }
 
+// The listener has closed its end of a client: the client reads end of file.
+bool hungUp(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0)
+        return false;
+    char byte = 0;
+    const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno == ECONNRESET);
+}
+
 // Some process holds the lock file at `path`.
 bool lockHeld(const QString &path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
@@ -244,6 +254,128 @@ private slots:
         QVERIFY(!sendActivationRequest(QStringLiteral("PauseWELL"))); // nobody listens: no hang
         QTest::qWait(100);
         QCOMPARE(requests.size(), 2);
+    }
+
+    // One client at a time, from connect to the listener hanging up: only the exact
+    // request, however it arrives, is acted on, and every client is let go in the end
+    // (a silent or unfinished one when its time is up).
+    void listenerClient_data() {
+        QTest::addColumn<QList<QByteArray>>("pieces"); // sent apart, in this order
+        QTest::addColumn<bool>("hangsUp");             // the client ends its side after them
+        QTest::addColumn<int>("requests");
+        const QByteArray request("activate\n");
+        QTest::newRow("request") << QList<QByteArray>{request} << false << 1;
+        QTest::newRow("request in pieces") << QList<QByteArray>{"acti", "va", "te\n"} << false << 1;
+        QTest::newRow("request, then hang up") << QList<QByteArray>{request} << true << 1;
+        QTest::newRow("garbage") << QList<QByteArray>{QByteArray("\x00\xff garbage\n", 11)} << false
+                                 << 0;
+        QTest::newRow("oversized") << QList<QByteArray>{QByteArray(1 << 16, 'a')} << false << 0;
+        QTest::newRow("request and a byte more") << QList<QByteArray>{request + 'x'} << false << 0;
+        QTest::newRow("two requests at once") << QList<QByteArray>{request + request} << false << 0;
+        QTest::newRow("silent") << QList<QByteArray>{} << false << 0;
+        QTest::newRow("unfinished request") << QList<QByteArray>{"activate"} << false << 0;
+        QTest::newRow("hangs up half-way") << QList<QByteArray>{"activ"} << true << 0;
+    }
+    void listenerClient() {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(bool, hangsUp);
+        QFETCH(int, requests);
+        ActivationListener listener;
+        QVERIFY(listener.listen(QStringLiteral("PauseWell")));
+        QSignalSpy spy(&listener, &ActivationListener::activationRequested);
+        const int fd = rawClient(activationEndpoint(QStringLiteral("PauseWELL")),
+                                 pieces.isEmpty() ? QByteArray() : pieces.takeFirst());
+        QVERIFY(fd >= 0);
+        const auto end = qScopeGuard([fd] { ::close(fd); });
+        for (const QByteArray &piece : pieces) {
+            QTest::qWait(50); // lets the listener read what came before on its own
+            QCOMPARE(::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL),
+                     ssize_t(piece.size()));
+        }
+        if (hangsUp)
+            QCOMPARE(::shutdown(fd, SHUT_WR), 0);
+        // The listener signals before it lets a client go.
+        QTRY_VERIFY_WITH_TIMEOUT(hungUp(fd), ActivationListener::kClientTimeoutMs + 10000);
+        QCOMPARE(spy.size(), requests);
+    }
+
+    // A flood of clients is refused at once, unread, beyond the few being read; once
+    // those are let go the channel serves again.
+    void listenerRefusesClientsBeyondTheLimit() {
+        ActivationListener listener;
+        QVERIFY(listener.listen(QStringLiteral("PauseWell")));
+        QSignalSpy requests(&listener, &ActivationListener::activationRequested);
+        const QString endpoint = activationEndpoint(QStringLiteral("PauseWELL"));
+        QList<int> held;
+        const auto end = qScopeGuard([&held] {
+            for (int fd : held)
+                ::close(fd);
+        });
+        for (int i = 0; i < ActivationListener::kMaxClients; ++i) {
+            held << rawClient(endpoint, QByteArray());
+            QVERIFY(held.last() >= 0);
+        }
+        const int extra = rawClient(endpoint, QByteArray("activate\n"));
+        QVERIFY(extra >= 0);
+        held << extra;
+        QTRY_VERIFY(hungUp(extra));
+        QCOMPARE(requests.size(), 0);
+
+        for (int fd : held)
+            QTRY_VERIFY_WITH_TIMEOUT(hungUp(fd), ActivationListener::kClientTimeoutMs + 10000);
+        QVERIFY(sendActivationRequest(QStringLiteral("PauseWELL")));
+        QTRY_COMPARE(requests.size(), 1);
+    }
+
+    // stop() lets its clients go at once and acts on nothing they send afterwards; it
+    // removes the socket it made, but not a file that has taken its place.
+    void listenerStop_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("our socket") << false;
+        QTest::newRow("a file put in its place") << true;
+    }
+    void listenerStop() {
+        QFETCH(bool, replaced);
+        const QString endpoint = activationEndpoint(QStringLiteral("PauseWELL"));
+        ActivationListener listener;
+        QVERIFY(listener.listen(QStringLiteral("PauseWell")));
+        QSignalSpy requests(&listener, &ActivationListener::activationRequested);
+        // No access options: the mode the umask gives, the private folder keeps others out.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(QFileInfo(endpoint).isSymLink(), false);
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(endpoint).constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, 0777 & ~mask);
+
+        // Connections are taken in order: once the later request is acted on, the
+        // half-sent one is being read.
+        const int partial = rawClient(endpoint, QByteArray("activ"));
+        QVERIFY(partial >= 0);
+        const auto end = qScopeGuard([partial] { ::close(partial); });
+        QVERIFY(sendActivationRequest(QStringLiteral("PauseWELL")));
+        QTRY_COMPARE(requests.size(), 1);
+        if (replaced) {
+            const QString other = endpoint + QStringLiteral(".other");
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("someone else's\n");
+            file.close();
+            QCOMPARE(::rename(QFile::encodeName(other).constData(),
+                              QFile::encodeName(endpoint).constData()),
+                     0);
+        }
+
+        listener.stop();
+        QVERIFY(!listener.isListening());
+        QVERIFY(hungUp(partial));
+        [[maybe_unused]] auto n = ::send(partial, "ate\n", 4, MSG_NOSIGNAL);
+        QTest::qWait(100);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(describe(endpoint),
+                 replaced ? QStringLiteral("file: someone else's\n") : QStringLiteral("nothing"));
+        QFile::remove(endpoint);
     }
 
     // Only a socket of ours that nobody listens on is a leftover to replace; the
