@@ -10,6 +10,7 @@
 #include "VideoPanel.h"
 #include "WindowHelpers.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 #include <cerrno>
@@ -247,6 +248,93 @@ private slots:
                  qPrintable(out));
     }
 
+    // What a person sees, read back from the display: the panel's pictures reach
+    // the screen where the panel is, and a widget above the panel (as the
+    // reminder's Exit button is) stays on top of them, also when it comes back
+    // while a video plays.
+    void screenShowsThePanelUnderWhatCoversIt() {
+        QWidget window;
+        window.resize(221, 213);
+        media::VideoPanel panel(&window);
+        panel.setGeometry(10, 10, 201, 193);
+        QPushButton cover(QStringLiteral("Exit"), &window); // made later: above the panel
+        cover.setGeometry(150, 180, 56, 20);
+        media::MediaPlayer player;
+        player.setDisplay(&panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 20000));
+        const auto onScreen = [&](const QRect &area) {
+            return window.screen()
+                ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        // The button's face: its rounded corners may show what is beneath.
+        const QRect face = cover.geometry().adjusted(3, 3, -3, -3);
+        QTRY_VERIFY(!onScreen(face).isNull());
+        const QImage button = onScreen(face);
+        // Polls until the picture on screen has moved on a few times; false at once
+        // if the button is to be on top and its face is not what it was.
+        const auto picturesMove = [&](bool buttonOnTop) {
+            QImage last;
+            const QDeadlineTimer stalled(10000);
+            for (int changes = 0; changes < 5;) {
+                if ((buttonOnTop && onScreen(face) != button) || stalled.hasExpired())
+                    return false;
+                const QImage now = onScreen(panel.geometry());
+                changes += now != last;
+                last = now;
+                QTest::qWait(20);
+            }
+            return true;
+        };
+        int painted = 0;
+        connect(&panel, &media::VideoPanel::framePainted, this, [&] { ++painted; });
+
+        QCOMPARE(player.playFile(toQString(exercise(0).video)), QString());
+        QVERIFY(picturesMove(true));
+
+        // Nothing above it: the screen shows the panel's picture, where Qt would paint it.
+        cover.hide();
+        const auto panelShown = [&] {
+            return onScreen(panel.geometry()) ==
+                   panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(onScreen(face) != button && panelShown(), 10000);
+        painted = 0;
+        QVERIFY(picturesMove(false));
+        std::printf("pictures painted by the UI thread while nothing covered the panel: %d\n",
+                    painted);
+
+        // The button back over a playing video.
+        cover.show();
+        QTRY_COMPARE(onScreen(face), button);
+        QVERIFY(picturesMove(true));
+    }
+
+    // A window whose pixels have an alpha channel (32 bits deep) cannot take
+    // the pictures as they are: they go through Qt, and the video still shows.
+    void windowWithAlphaStillShowsTheVideo() {
+        QWidget window;
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.resize(201, 193);
+        media::VideoPanel panel(&window);
+        panel.resize(201, 193);
+        media::MediaPlayer player;
+        player.setDisplay(&panel);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 20000));
+        if (window.windowHandle()->format().alphaBufferSize() <= 0)
+            QSKIP("the display has no window format with alpha");
+        int painted = 0;
+        connect(&panel, &media::VideoPanel::framePainted, this, [&] { ++painted; });
+
+        QCOMPARE(player.playFile(toQString(exercise(0).video)), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(painted >= 10, 10000);
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        QVERIFY(colourCount(shown) >= 4);
+    }
+
     // A video far larger than the panel (a user's replacement for one of ours):
     // the pipeline scales it, so every frame handed over fits the panel, keeps
     // its shape, and still shows a picture.
@@ -267,12 +355,17 @@ private slots:
         QVERIFY(onPanel.exposed());
         auto &[panel, player] = onPanel;
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
+        // Frames may be drawn without the UI thread: the newest one is looked at
+        // while the video plays.
         QList<QSize> sizes;
-        connect(&panel, &media::VideoPanel::framePainted, this,
-                [&] { sizes << panel.frameSize(); });
+        const auto sample = [&] {
+            if (panel.hasFrame())
+                sizes << panel.frameSize();
+            return sizes.size() >= 10;
+        };
 
         QCOMPARE(player.playFile(QStringLiteral("\\Stretch\\") + name), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(sizes.size() >= 10, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(sample(), 20000);
         QVERIFY(player.hasPicture());
         QVERIFY(colourCount(panel.grab().toImage()) >= 4);
         for (const QSize &size : std::as_const(sizes)) {

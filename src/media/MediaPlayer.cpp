@@ -3,6 +3,7 @@
 #include "MediaPath.h"
 #include "SoundServerLoop.h"
 #include "VideoPanel.h"
+#include "WindowPixels.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -150,6 +151,28 @@ constexpr const char *kFrameFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRx" : 
 
 std::atomic<quint64> g_nextSerial{1};
 
+// A decoded picture as a QImage over the decoder's own memory: the mapped frame
+// holds its buffer until the last copy of the image goes, and no copy is made.
+QImage mappedImage(GstSample *sample) {
+    GstVideoInfo info;
+    auto frame = std::make_unique<GstVideoFrame>();
+    GstBuffer *buffer = gst_sample_get_buffer(sample);
+    if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) ||
+        !gst_video_frame_map(frame.get(), &info, buffer, GST_MAP_READ))
+        return {};
+    GstVideoFrame *mapped = frame.release();
+    return QImage(
+        static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(mapped, 0)),
+        GST_VIDEO_FRAME_WIDTH(mapped), GST_VIDEO_FRAME_HEIGHT(mapped),
+        GST_VIDEO_FRAME_PLANE_STRIDE(mapped, 0), QImage::Format_RGB32,
+        [](void *data) {
+            auto *done = static_cast<GstVideoFrame *>(data);
+            gst_video_frame_unmap(done);
+            delete done;
+        },
+        mapped);
+}
+
 } // namespace
 
 // The pipelines of a player whose threads have not ended yet.
@@ -177,8 +200,10 @@ class Pipeline {
 public:
     static std::shared_ptr<Pipeline> start(MediaPlayer *owner, const QString &fileName,
                                            const QSize &frameLimit,
+                                           std::shared_ptr<PanelFrames> panel,
                                            const std::shared_ptr<Teardowns> &teardowns) {
         auto pipeline = std::make_shared<Pipeline>(owner, fileName, frameLimit, teardowns);
+        pipeline->m_panel = std::move(panel);
         {
             const std::lock_guard count(teardowns->lock);
             ++teardowns->running;
@@ -223,6 +248,7 @@ private:
                 [serial = serial, why](MediaPlayer *owner) { owner->pipelineFailed(serial, why); });
         }
         discard();
+        m_pixels.reset(); // its streaming threads have stopped
         if (m_holdsSoundLoop)
             releaseSoundServerLoop();
         // What the decoder freed goes back to the system (~1 MB after a video).
@@ -496,7 +522,7 @@ private:
 
     // Streaming threads: a picture for the player, or dropped once it has let go.
     void deliver(GstSample *sample) {
-        if (!sample)
+        if (!sample || drawOnPanel(sample))
             return;
         {
             const std::lock_guard guard(m_lock);
@@ -505,6 +531,47 @@ private:
         }
         if (sample)
             gst_sample_unref(sample);
+    }
+
+    // Streaming threads: while the panel is a target, its pictures are drawn
+    // straight onto its window, where the panel would paint them, without waking
+    // the UI thread. False if the picture must go through the UI thread.
+    bool drawOnPanel(GstSample *sample) {
+        if (!m_panel)
+            return false;
+        const DrawTarget target = m_panel->target();
+        if (!target.window)
+            return false;
+        if (!m_pixelsTried) {
+            m_pixelsTried = true;
+            m_pixels = platform::WindowPixels::open();
+        }
+        QImage image = m_pixels ? mappedImage(sample) : QImage();
+        // Larger than the panel, it needs Qt to scale it.
+        if (image.isNull() || image.width() > target.area.width() ||
+            image.height() > target.area.height())
+            return false;
+        {
+            const std::lock_guard guard(m_lock);
+            if (!m_owner) {
+                gst_sample_unref(sample);
+                return true;
+            }
+            m_panel->store(image); // what the panel paints if Qt repaints it
+        }
+        const QPoint at =
+            target.area.topLeft() + QPoint((target.area.width() - image.width()) / 2,
+                                           (target.area.height() - image.height()) / 2);
+        // Outside the lock: the UI thread never waits for the display. A window
+        // it cannot draw on gets its pictures through Qt.
+        if (!m_pixels->put(target.window, image, at))
+            return false;
+        gst_sample_unref(sample);
+        // Done by the display by now: if the panel stopped being a target (or its
+        // item closed) meanwhile, Qt may have painted there first.
+        if (released() || !m_panel->stillTarget(target.generation))
+            emit m_panel->drawnLate();
+        return true;
     }
 
     // Runs in whichever thread posts a message. Notes what the pipeline thread
@@ -555,7 +622,11 @@ private:
     GstBus *m_bus = nullptr;
     GstPad *m_videoInput = nullptr; // the short pipeline's parser input
     std::atomic<bool> m_trial = false;
-    bool m_holdsSoundLoop = false; // from play() until discarded (pipeline thread only)
+    bool m_holdsSoundLoop = false;        // from play() until discarded (pipeline thread only)
+    std::shared_ptr<PanelFrames> m_panel; // where a video's pictures show, if anywhere
+    // Streaming threads (one at a time): the display connection pictures are drawn through.
+    std::unique_ptr<platform::WindowPixels> m_pixels;
+    bool m_pixelsTried = false;
 
     std::mutex m_lock;
     std::condition_variable m_wake;
@@ -633,6 +704,10 @@ void MediaPlayer::transition(Event event, const QString &detail) {
         m_pipeline.reset();
         if (GstSample *stale = m_frame.exchange(nullptr))
             gst_sample_unref(stale);
+        // Pictures drawn straight onto the window are not in Qt's copy of it: the
+        // last one is painted there too, for the window to show if it is exposed.
+        if (m_panel)
+            m_panel->update();
     }
     if (to == State::Closed) {
         m_hasVideo = false;
@@ -642,8 +717,8 @@ void MediaPlayer::transition(Event event, const QString &detail) {
     }
     if (to == State::Opening) {
         m_missing.clear();
-        m_pipeline =
-            Pipeline::start(this, m_fileName, m_panel ? m_panel->size() : QSize(), m_teardowns);
+        m_pipeline = Pipeline::start(this, m_fileName, m_panel ? m_panel->size() : QSize(),
+                                     m_panel ? m_panel->frames() : nullptr, m_teardowns);
     }
 
     // Signals last: a handler may open a box and run an event loop.
@@ -759,24 +834,8 @@ void MediaPlayer::presentFrame() {
     // Converting frames nobody can see would only cost CPU.
     const bool running = m_state == State::Opening || m_state == State::Playing;
     if (running && m_panel && m_panel->isVisible()) {
-        GstVideoInfo info;
-        auto frame = std::make_unique<GstVideoFrame>();
-        GstBuffer *buffer = gst_sample_get_buffer(sample);
-        if (buffer && gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
-            gst_video_frame_map(frame.get(), &info, buffer, GST_MAP_READ)) {
-            // The panel paints the decoder's own memory: the mapped frame holds its
-            // buffer until the panel lets go of the picture, and no copy is made.
-            GstVideoFrame *mapped = frame.release();
-            const QImage view(
-                static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(mapped, 0)),
-                GST_VIDEO_FRAME_WIDTH(mapped), GST_VIDEO_FRAME_HEIGHT(mapped),
-                GST_VIDEO_FRAME_PLANE_STRIDE(mapped, 0), QImage::Format_RGB32,
-                [](void *data) {
-                    auto *done = static_cast<GstVideoFrame *>(data);
-                    gst_video_frame_unmap(done);
-                    delete done;
-                },
-                mapped);
+        // The panel paints the decoder's own memory, without a copy.
+        if (const QImage view = mappedImage(sample); !view.isNull()) {
             m_hasVideo = true;
             m_panel->showFrame(view);
         }

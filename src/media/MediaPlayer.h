@@ -25,8 +25,9 @@ struct Teardowns;
 // thread of its own that makes every GStreamer state change, so neither a
 // streaming thread nor a sound server that does not answer can hold up the UI.
 // The UI thread reads the pipeline's bus when its descriptor says there is a
-// message, and takes decoded pictures from a single slot that neither side ever
-// waits on.
+// message. A streaming thread draws decoded pictures onto the panel's window
+// itself while the panel is a target for that (see VideoPanel); otherwise the
+// UI thread takes them from a single slot that neither side ever waits on.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
