@@ -1,6 +1,8 @@
 #include "DesktopIdentity.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <array>
 
@@ -20,8 +22,15 @@ QString applicationId() { return QStringLiteral(PAUSEWELL_APP_ID); }
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/pausewell-%1.png").arg(size), QSize(size, size));
+    for (int size : kIconSizes) {
+        // Read as PNG, which Qt reads itself: left to guess the format from the
+        // contents, it would load every image format plugin first (GIF, ICO,
+        // JPEG and the library behind it) as the program starts. All the sizes
+        // are wanted at once anyway, for the window's icon.
+        QImageReader reader(QStringLiteral(":/icons/pausewell-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
