@@ -36,6 +36,28 @@ end_bench() {
 }
 
 now_ns() { date +%s%N; }
+now_us() { echo "${EPOCHREALTIME/./}"; } # without a process of its own
+
+# map_watch FILE: from now on, the time (ns) each window is mapped on the display
+# goes into FILE as the display reports it (polling for the window would add the
+# poller's own start-up, several ms, to each figure); watch_pid is the watcher.
+# Returns once the watcher is listening.
+map_watch() {
+    local ready="$1.ready"
+    : >"$1"
+    rm -f "$ready"
+    xev -root -event substructure -event property > >(while read -r line; do
+        case $line in
+        PropertyNotify*) : >"$ready" ;;
+        MapNotify*) echo "$(now_us)000" >>"$1" ;;
+        esac
+    done) 2>/dev/null &
+    watch_pid=$!
+    until [ -e "$ready" ]; do
+        xprop -root -f PAUSEWELL_BENCH 8s -set PAUSEWELL_BENCH ready
+        sleep 0.01
+    done
+}
 now_ms() { echo $(($(now_ns) / 1000000)); }
 
 # wait_until SECONDS COMMAND...: polls every 20 ms.

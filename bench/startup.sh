@@ -59,7 +59,9 @@ for run in $(seq 1 "$runs"); do
     export XDG_RUNTIME_DIR="$HEADLESS_DIR/run$run"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-    t0=$(now_ns)
+    maps="$HEADLESS_DIR/maps$run"
+    map_watch "$maps"
+    t0=$(now_us)000
     "$bin" >"$HEADLESS_DIR/run$run.log" 2>&1 &
     pid=$!
     win=
@@ -71,7 +73,9 @@ for run in $(seq 1 "$runs"); do
         [ "$(now_ns)" -lt "$deadline" ] || fail_run "$run" "no window after 60 s: $(tail -5 "$HEADLESS_DIR/run$run.log")"
         sleep 0.005
     done
-    map_ms=$((($(now_ns) - t0) / 1000000))
+    wait_until 5 test -s "$maps" || fail_run "$run" "the display reported no window mapped"
+    map_ms=$((($(head -n 1 "$maps") - t0) / 1000000))
+    kill "$watch_pid" 2>/dev/null
     qtmm=$(grep -c 'libQt6Multimedia' "/proc/$pid/maps")
 
     # 5 s after exec: what starting (and the chime) cost, and the memory it holds.
