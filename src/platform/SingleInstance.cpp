@@ -44,13 +44,21 @@ bool waitFor(int fd, short events, const QElapsedTimer &clock, int timeoutMs) {
     }
 }
 
+// The socket address of that path; false if the path is too long for one.
+bool socketAddress(const QByteArray &path, sockaddr_un *addr) {
+    *addr = sockaddr_un{};
+    addr->sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof(addr->sun_path))
+        return false;
+    std::memcpy(addr->sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
 // Connects to `path` without waiting: true when something accepts there.
 bool someoneListens(const QByteArray &path) {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (static_cast<std::size_t>(path.size()) >= sizeof(addr.sun_path))
+    sockaddr_un addr;
+    if (!socketAddress(path, &addr))
         return false;
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return true; // cannot tell: leave it alone
@@ -143,11 +151,9 @@ QString activationEndpoint(const QString &messageName) {
 
 bool sendActivationRequest(const QString &messageName, int timeoutMs) {
     const QByteArray path = QFile::encodeName(activationEndpoint(messageName));
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof(addr.sun_path))
+    sockaddr_un addr;
+    if (path.isEmpty() || !socketAddress(path, &addr))
         return false;
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
 
     // Plain non-blocking socket: the second launch needs no event loop and must
     // never hang on a busy or stuck running copy.
@@ -217,11 +223,9 @@ bool ActivationListener::listen(const QString &messageName) {
     if (!freeEndpoint(endpoint))
         return false; // the program runs without the channel
     const QByteArray path = QFile::encodeName(endpoint);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (static_cast<std::size_t>(path.size()) >= sizeof(addr.sun_path))
+    sockaddr_un addr;
+    if (!socketAddress(path, &addr))
         return false;
-    std::memcpy(addr.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
