@@ -90,6 +90,21 @@ memory() { awk '/^Rss:/ {r=$2} /^Pss:/ {p=$2} END {print r, p}' "/proc/$1/smaps_
 # utime+stime of all threads, in clock ticks (the fields after the command name).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
+# "NS THREADS": time on a CPU in ns of the threads alive now (the scheduler's own
+# count, finer than clock ticks) and their ids. Two readings with the same ids
+# give the time spent between them; with other ids, threads came or went.
+cpu_ns() {
+    local task ns=0 ids='' run
+    for task in /proc/"$1"/task/*; do
+        read -r run _ <"$task/schedstat" 2>/dev/null || continue
+        ns=$((ns + run)) ids+=${task##*/},
+    done
+    echo "$ns $ids"
+}
+
+# Context switches of the main (UI) thread: each is a wake.
+switches_main() { awk '/ctxt_switches:/ {n += $2} END {print n}' "/proc/$1/status"; }
+
 thread_count() { find "/proc/$1/task" -mindepth 1 -maxdepth 1 | wc -l; }
 fd_count() { find "/proc/$1/fd" -mindepth 1 -maxdepth 1 | wc -l; }
 

@@ -7,9 +7,10 @@
 #   1. Remind at once; RSS/PSS once hidden (the figure before any routine).
 #   2. Start: time from the click to the first video frame in the panel (ffmpeg
 #      grabs the panel region at 50 frames/s, stamped with the wall clock); CPU
-#      (utime+stime) over 3 s inside each of positions 2 to 5 and over the whole
-#      routine; RSS/PSS, threads and open file descriptors once the routine has
-#      ended and the window is hidden, and which threads are not Qt's own.
+#      over 3 s inside each of positions 2 to 5 (the scheduler's ns) and over the
+#      whole routine (utime+stime); the UI thread's wakes while the videos play;
+#      RSS/PSS, threads and open file descriptors once the routine has ended and
+#      the window is hidden, and which threads are not Qt's own.
 # Prints each run and the medians. --quick: 2 runs, 2 s settle.
 set -uo pipefail
 
@@ -71,7 +72,7 @@ results="$HEADLESS_DIR/results"
 : >"$results"
 echo "pausewell: $bin"
 echo "runs: $runs, settle: ${settle}s, display $DISPLAY, $(nproc) cores"
-printf '%-4s %9s %8s %9s %8s %9s %9s %9s %9s %7s %7s  %s\n' run frame_ms grab_ms cpu_pos% cpu_all% \
+printf '%-4s %9s %8s %9s %8s %8s %9s %9s %9s %9s %7s %7s  %s\n' run frame_ms grab_ms cpu_pos% cpu_all% ui_wk/s \
     rss_hid pss_hid rss_aft pss_aft thr_aft fds_aft "other threads after"
 for run in $(seq 1 "$runs"); do
     # 1. Hidden before any routine.
@@ -104,16 +105,28 @@ for run in $(seq 1 "$runs"); do
     wait "$grabber" 2>/dev/null
     grabber=
     # Positions 2 to 5, 3 s inside each (0.5 s after it starts): 12 s of videos
-    # playing, without the changes between positions; 1 tick is 0.08 % of them.
-    ticks=0
+    # playing, without the changes between positions. Counted in ns where the
+    # same threads live through the span, else in clock ticks (0.33 % of 3 s).
+    busy_ns=0 span_us=0 ui_switches=0
     for position in 2 3 4 5; do
         now=$(now_ms)
         sleep "$(awk -v w=$((t0_us / 1000 + (position - 1) * POSITION_MS + 500 - now)) 'BEGIN {print (w > 0 ? w / 1000 : 0)}')"
-        c0=$(cpu_ticks "$pid")
+        read -r ns0 ids0 <<<"$(cpu_ns "$pid")"
+        c0=$(cpu_ticks "$pid") s0=$(now_us) w0=$(switches_main "$pid")
         sleep 3
-        ticks=$((ticks + $(cpu_ticks "$pid") - c0))
+        read -r ns1 ids1 <<<"$(cpu_ns "$pid")"
+        c1=$(cpu_ticks "$pid") s1=$(now_us) w1=$(switches_main "$pid")
+        ui_switches=$((ui_switches + w1 - w0))
+        if [ "$ids0" = "$ids1" ]; then
+            busy_ns=$((busy_ns + ns1 - ns0))
+        else
+            busy_ns=$((busy_ns + (c1 - c0) * 1000000000 / hz))
+            echo "routine.sh: run $run: threads came or went in position $position: counted in ticks" >&2
+        fi
+        span_us=$((span_us + s1 - s0))
     done
-    cpu_pos=$(awk -v t="$ticks" -v hz="$hz" 'BEGIN {printf "%.2f", t * 100 / hz / 12}')
+    cpu_pos=$(awk -v n="$busy_ns" -v us="$span_us" 'BEGIN {printf "%.2f", n / 10 / us}')
+    ui_wakes=$(awk -v n="$ui_switches" -v us="$span_us" 'BEGIN {printf "%.1f", n * 1e6 / us}')
     wait_until 120 unmapped || die "the routine did not end"
     t_end_us=$(($(date +%s%N) / 1000))
     cpu_all=$(awk -v t=$(($(cpu_ticks "$pid") - cpu_start)) -v hz="$hz" -v us=$((t_end_us - t0_us)) \
@@ -145,9 +158,9 @@ for run in $(seq 1 "$runs"); do
         END { printf "%d %d\n", found ? (found - t0) / 1000 : -1, ngaps ? gaps / ngaps / 1000 : -1 }' "$frames")
     [ "$frame_ms" -ge 0 ] || die "no video frame seen in the panel within 1.5 s of the click"
 
-    printf '%-4s %9s %8s %9s %8s %9s %9s %9s %9s %7s %7s  %s\n' "$run" "$frame_ms" "$grab_ms" "$cpu_pos" \
-        "$cpu_all" "$rss_before" "$pss_before" "$rss_after" "$pss_after" "$threads" "$fds" "${others:-none}"
-    echo "$frame_ms $cpu_pos $cpu_all $rss_before $pss_before $rss_after $pss_after $threads $fds" >>"$results"
+    printf '%-4s %9s %8s %9s %8s %8s %9s %9s %9s %9s %7s %7s  %s\n' "$run" "$frame_ms" "$grab_ms" "$cpu_pos" \
+        "$cpu_all" "$ui_wakes" "$rss_before" "$pss_before" "$rss_after" "$pss_after" "$threads" "$fds" "${others:-none}"
+    echo "$frame_ms $cpu_pos $cpu_all $rss_before $pss_before $rss_after $pss_after $threads $fds $ui_wakes" >>"$results"
 done
 
 col() { awk -v c="$1" '{print $c}' "$results" | median; }
@@ -159,6 +172,7 @@ echo "medians over $runs runs:"
 printf '  %-44s %8s ms  (target <= 50: %s)\n' "click on Start to first video frame" "$(col 1)" "$(verdict "$(col 1)" 50)"
 printf '  %-44s %8s %%   (target <= 1.5: %s)\n' "CPU while a video plays (positions 2-5)" "$(col 2)" "$(verdict "$(col 2)" 1.5)"
 printf '  %-44s %8s %%\n' "CPU over the whole routine" "$(col 3)"
+printf '  %-44s %8s /s\n' "UI thread wakes while a video plays" "$(col 10)"
 printf '  %-44s %8s MB\n' "RSS hidden, before any routine" "$(mb "$(col 4)")"
 printf '  %-44s %8s MB  (target <= 30: %s)\n' "PSS hidden, before any routine" "$(mb "$pss_b")" "$(verdict "$pss_b" 30720)"
 printf '  %-44s %8s MB\n' "RSS hidden, after a routine" "$(mb "$(col 6)")"

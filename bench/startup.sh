@@ -36,9 +36,8 @@ trap 'exit 130' INT TERM
 
 hz=$(getconf CLK_TCK)
 
-# Voluntary + involuntary context switches: the main thread (/proc/PID/status) and
-# all threads alive now (task/*/status).
-switches_main() { awk '/ctxt_switches:/ {n += $2} END {print n}' "/proc/$1/status"; }
+# Voluntary + involuntary context switches of all threads alive now (task/*/status);
+# switches_main (lib.sh) counts the main thread's.
 switches_all() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches:/ {n += $2} END {print n}'; }
 
 fail_run() {

@@ -38,6 +38,24 @@ bool runChild(const QString &mode, const QList<QPair<QString, QString>> &variabl
     return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
+// Counts what reaches the player's socket notifiers (its pipeline's bus): each
+// one woke the UI thread.
+class BusWakes : public QObject {
+public:
+    explicit BusWakes(QObject *player) : m_player(player) { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::SockAct && watched->parent() == m_player)
+            ++count;
+        return false;
+    }
+
+private:
+    QObject *m_player;
+};
+
 } // namespace
 
 class TestMedia : public QObject {
@@ -290,6 +308,7 @@ private slots:
         };
         int painted = 0;
         connect(&panel, &media::VideoPanel::framePainted, this, [&] { ++painted; });
+        BusWakes busWakes(&player);
 
         QCOMPARE(player.playFile(toQString(exercise(0).video)), QString());
         QVERIFY(picturesMove(true));
@@ -301,10 +320,12 @@ private slots:
                    panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
         };
         QTRY_VERIFY_WITH_TIMEOUT(onScreen(face) != button && panelShown(), 10000);
-        painted = 0;
+        painted = busWakes.count = 0;
         QVERIFY(picturesMove(false));
         std::printf("pictures painted by the UI thread while nothing covered the panel: %d\n",
                     painted);
+        // Nor does the pipeline's bus wake it while the video plays on.
+        QCOMPARE(busWakes.count, 0);
 
         // The button back over a playing video.
         cover.show();

@@ -23,6 +23,7 @@
 #include <malloc.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
@@ -248,7 +249,8 @@ private:
                 [serial = serial, why](MediaPlayer *owner) { owner->pipelineFailed(serial, why); });
         }
         discard();
-        m_pixels.reset(); // its streaming threads have stopped
+        settlePicture(); // its streaming threads have stopped
+        m_pixels.reset();
         if (m_holdsSoundLoop)
             releaseSoundServerLoop();
         // What the decoder freed goes back to the system (~1 MB after a video).
@@ -316,7 +318,22 @@ private:
             static_cast<Pipeline *>(self)->deliver(gst_app_sink_pull_sample(appsink));
             return GST_FLOW_OK;
         };
+        // No picture follows to settle the last one.
+        callbacks.eos = [](GstAppSink *, gpointer self) {
+            static_cast<Pipeline *>(self)->settlePicture();
+        };
         gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+        // A picture put on the window goes to the display as the next one reaches
+        // the sink, just before the sink sleeps until that one's time.
+        GstPad *sinkInput = gst_element_get_static_pad(sink, "sink");
+        gst_pad_add_probe(
+            sinkInput, GST_PAD_PROBE_TYPE_BUFFER,
+            [](GstPad *, GstPadProbeInfo *, gpointer self) {
+                static_cast<Pipeline *>(self)->sendPicture();
+                return GST_PAD_PROBE_OK;
+            },
+            this, nullptr);
+        gst_object_unref(sinkInput);
         return picture;
     }
 
@@ -429,6 +446,19 @@ private:
             !gst_element_link_many(parse, decode, picture, nullptr))
             return false;
         m_videoInput = gst_element_get_static_pad(parse, "sink");
+        // The parser sends the bitrate it has seen so far as tags, several times a
+        // second, which every element after it merges and the sink posts; nothing
+        // here shows them.
+        GstPad *parsed = gst_element_get_static_pad(parse, "src");
+        gst_pad_add_probe(
+            parsed, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
+            [](GstPad *, GstPadProbeInfo *info, gpointer) {
+                return GST_EVENT_TYPE(gst_pad_probe_info_get_event(info)) == GST_EVENT_TAG
+                           ? GST_PAD_PROBE_DROP
+                           : GST_PAD_PROBE_OK;
+            },
+            nullptr, nullptr);
+        gst_object_unref(parsed);
         g_signal_connect(demux, "pad-added", G_CALLBACK(&Pipeline::streamFound), this);
         watchBus();
         return true;
@@ -539,6 +569,7 @@ private:
     bool drawOnPanel(GstSample *sample) {
         if (!m_panel)
             return false;
+        settlePicture();
         const DrawTarget target = m_panel->target();
         if (!target.window)
             return false;
@@ -567,15 +598,28 @@ private:
         if (!m_pixels->put(target.window, image, at))
             return false;
         gst_sample_unref(sample);
-        // Done by the display by now: if the panel stopped being a target (or its
-        // item closed) meanwhile, Qt may have painted there first.
-        if (released() || !m_panel->stillTarget(target.generation))
-            emit m_panel->drawnLate();
+        m_sentFor = target.generation;
         return true;
     }
 
+    void sendPicture() {
+        if (m_sentFor)
+            m_pixels->flush();
+    }
+
+    // The last picture sent is done by the display (at the next one, long since;
+    // or as the pipeline ends). If the panel stopped being a target meanwhile (or
+    // its item closed), Qt may have painted there first, so it paints again.
+    void settlePicture() {
+        if (!m_sentFor)
+            return;
+        m_pixels->settle();
+        if (released() || !m_panel->stillTarget(*std::exchange(m_sentFor, std::nullopt)))
+            emit m_panel->drawnLate();
+    }
+
     // Runs in whichever thread posts a message. Notes what the pipeline thread
-    // waits for; every message still goes on to the bus for the UI thread.
+    // waits for; every message but tags goes on to the bus for the UI thread.
     static GstBusSyncReply watch(GstBus *, GstMessage *message, gpointer data) {
         auto *self = static_cast<Pipeline *>(data);
         bool settled = false;
@@ -612,7 +656,9 @@ private:
             self->m_trialFailed = self->m_trialFailed || failed;
             self->m_wake.notify_all();
         }
-        return GST_BUS_PASS;
+        // Tags (the bitrate seen so far, a few times a second while a video plays)
+        // would only wake the UI thread to be thrown away.
+        return GST_MESSAGE_TYPE(message) == GST_MESSAGE_TAG ? GST_BUS_DROP : GST_BUS_PASS;
     }
 
     const QString m_fileName;
@@ -627,6 +673,7 @@ private:
     // Streaming threads (one at a time): the display connection pictures are drawn through.
     std::unique_ptr<platform::WindowPixels> m_pixels;
     bool m_pixelsTried = false;
+    std::optional<quint64> m_sentFor; // the target of the picture sent, until settled
 
     std::mutex m_lock;
     std::condition_variable m_wake;

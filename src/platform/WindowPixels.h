@@ -25,11 +25,21 @@ public:
     WindowPixels(const WindowPixels &) = delete;
     WindowPixels &operator=(const WindowPixels &) = delete;
 
-    // Puts the picture at that point of the window and returns once the display
-    // has done it, so whatever the UI thread paints after this lands on top.
-    // False if it could not (the window is gone, or not 24 bits deep); a window
+    // Queues the picture to be put at that point of the window, for flush() to
+    // send; the picture may be freed on return. False if it could not (the window
+    // is not 24 bits deep, or the last picture could not be put on it); a window
     // it could not draw on is not tried again.
     bool put(quint32 window, const QImage &image, QPoint at);
+
+    // Sends what was put, without waiting for the display: called just before the
+    // thread sleeps anyway, the display draws meanwhile instead of taking the CPU
+    // from it, and no wait costs the thread a sleep and a wake of its own.
+    void flush();
+
+    // Sends what was put and returns once the display has done it, so whatever
+    // the UI thread paints after this lands on top; at once if it already has (a
+    // frame later). False if that picture could not be put (the window is gone).
+    bool settle();
 
 private:
     struct Connection;
