@@ -51,26 +51,29 @@ bool WindowPixels::Connection::sharedMemory(std::size_t size) {
     if (memory && capacity >= size)
         return true;
     releaseShared();
+    shared = false; // until this attempt has worked
     const int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
-    void *attached = id == -1 ? reinterpret_cast<void *>(-1) : shmat(id, nullptr, 0);
+    if (id == -1)
+        return false;
+    void *const attached = shmat(id, nullptr, 0);
+    const bool mine = attached != reinterpret_cast<void *>(-1);
     xcb_generic_error_t *error = nullptr;
-    if (attached != reinterpret_cast<void *>(-1)) {
+    if (mine) {
         segment = xcb_generate_id(display);
         error =
             xcb_request_check(display, xcb_shm_attach_checked(display, segment, uint32_t(id), 1));
     }
     // Gone once both sides have let go of it, even if this process is killed.
-    if (id != -1)
-        shmctl(id, IPC_RMID, nullptr);
-    if (attached == reinterpret_cast<void *>(-1) || error) {
+    shmctl(id, IPC_RMID, nullptr);
+    if (!mine || error) {
         std::free(error);
-        if (attached != reinterpret_cast<void *>(-1))
+        if (mine)
             shmdt(attached);
-        shared = false;
         return false;
     }
     memory = attached;
     capacity = size;
+    shared = true;
     return true;
 }
 
