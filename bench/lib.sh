@@ -41,24 +41,35 @@ now_us() { echo "${EPOCHREALTIME/./}"; } # without a process of its own
 # map_watch FILE: from now on, the time (ns) each window is mapped on the display
 # goes into FILE as the display reports it (polling for the window would add the
 # poller's own start-up, several ms, to each figure); watch_pid is the watcher.
-# Returns once the watcher is listening.
+# Where the system allows it, the watcher runs at a real-time priority: the
+# program it watches, busy on every core right after its map, must not delay the
+# reading. Returns once the watcher is listening.
 map_watch() {
-    local ready="$1.ready"
+    local ready="$1.ready" out reader
     : >"$1"
     rm -f "$ready"
-    xev -root -event substructure -event property > >(while read -r line; do
+    exec {out}> >(while read -r line; do
         case $line in
         PropertyNotify*) : >"$ready" ;;
-        MapNotify*) echo "$(now_us)000" >>"$1" ;;
+        MapNotify*) echo "${EPOCHREALTIME/./}000" >>"$1" ;; # no subshell: no fork
         esac
-    done) 2>/dev/null &
+    done)
+    reader=$!
+    xev -root -event substructure -event property >&"$out" 2>/dev/null {nap_fd}<&- &
     watch_pid=$!
+    exec {out}>&- # the reader ends when the watcher does
+    chrt -f -p 50 "$watch_pid" >/dev/null 2>&1 && chrt -f -p 50 "$reader" >/dev/null 2>&1
     until [ -e "$ready" ]; do
         xprop -root -f PAUSEWELL_BENCH 8s -set PAUSEWELL_BENCH ready
         sleep 0.01
     done
 }
 now_ms() { echo $(($(now_ns) / 1000000)); }
+
+# nap SECONDS: sleeps without starting a process (a read that times out on a pipe
+# nobody writes to), for polls that must not load the machine they measure.
+exec {nap_fd}<> <(:)
+nap() { read -rt "$1" -u "$nap_fd" _ || :; }
 
 # wait_until SECONDS COMMAND...: polls every 20 ms.
 wait_until() {

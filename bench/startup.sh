@@ -45,6 +45,10 @@ fail_run() {
     exit 1
 }
 unmapped() { [ "$(map_state "$win")" = IsUnMapped ]; }
+found_window() {
+    win=$(visible "$pid")
+    [ -n "$win" ]
+}
 
 results="$HEADLESS_DIR/results"
 : >"$results"
@@ -61,19 +65,20 @@ for run in $(seq 1 "$runs"); do
     maps="$HEADLESS_DIR/maps$run"
     map_watch "$maps"
     t0=$(now_us)000
-    "$bin" >"$HEADLESS_DIR/run$run.log" 2>&1 &
+    "$bin" >"$HEADLESS_DIR/run$run.log" 2>&1 {nap_fd}<&- &
     pid=$!
-    win=
+    # Until the display reports the map, only shell builtins run here: a poller
+    # that starts processes or queries the display would take CPU and the
+    # display's time from the start it measures.
     deadline=$((t0 + 60000000000))
-    while [ -z "$win" ]; do
-        win=$(visible "$pid")
-        [ -n "$win" ] && break
+    until [ -s "$maps" ]; do
         kill -0 "$pid" 2>/dev/null || fail_run "$run" "the program ended: $(cat "$HEADLESS_DIR/run$run.log")"
-        [ "$(now_ns)" -lt "$deadline" ] || fail_run "$run" "no window after 60 s: $(tail -5 "$HEADLESS_DIR/run$run.log")"
-        sleep 0.005
+        [ "$(now_us)000" -lt "$deadline" ] || fail_run "$run" "no window after 60 s: $(tail -5 "$HEADLESS_DIR/run$run.log")"
+        nap 0.005
     done
-    wait_until 5 test -s "$maps" || fail_run "$run" "the display reported no window mapped"
     map_ms=$((($(head -n 1 "$maps") - t0) / 1000000))
+    win=
+    wait_until 5 found_window || fail_run "$run" "the mapped window is not the program's"
     kill "$watch_pid" 2>/dev/null
     qtmm=$(grep -c 'libQt6Multimedia' "/proc/$pid/maps")
 

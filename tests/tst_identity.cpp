@@ -47,6 +47,7 @@ private slots:
     }
 
     void application() {
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull()); // set once events are processed
         verifyIconSizes(QGuiApplication::windowIcon(), "application icon");
         const QString id = platform::applicationId();
         QVERIFY2(QRegularExpression(

@@ -102,23 +102,28 @@ private slots:
     // second launch's chime cuts off the hourly one or Start cuts off the chime.
     // The next item still plays, nothing is reported, and once it is closed the
     // player lets go of every streaming thread, the replaced item's too, and of
-    // the sound server's loop.
+    // the sound server's loop. "Before it starts": in the same pass of the event
+    // loop, before the first item's thread has started at all.
     void replacedWhileOpening_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second"); // empty: closed instead
+        QTest::addColumn<bool>("beforeItStarts");
         const QString chime = QString::fromLatin1(kChime);
         const QString video = toQString(exercise(0).video);
         const QString other = toQString(exercise(1).video);
-        QTest::newRow("chime by chime") << chime << chime;
-        QTest::newRow("chime by video") << chime << video;
-        QTest::newRow("video by video") << video << other;
-        QTest::newRow("video by chime") << video << chime;
-        QTest::newRow("chime closed") << chime << QString();
-        QTest::newRow("video closed") << video << QString();
+        QTest::newRow("chime by chime") << chime << chime << false;
+        QTest::newRow("chime by video") << chime << video << false;
+        QTest::newRow("video by video") << video << other << false;
+        QTest::newRow("video by chime") << video << chime << false;
+        QTest::newRow("chime closed") << chime << QString() << false;
+        QTest::newRow("video closed") << video << QString() << false;
+        QTest::newRow("chime by video, before it starts") << chime << video << true;
+        QTest::newRow("chime closed, before it starts") << chime << QString() << true;
     }
     void replacedWhileOpening() {
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(bool, beforeItStarts);
         // Threads that are neither Qt's nor the test's: the decoder's and the
         // sound's, the sound server's loop ("threaded-ml") among them.
         const auto mediaThreads = [] {
@@ -139,7 +144,8 @@ private slots:
 
         QCOMPARE(player.playFile(first), QString());
         // The first item is on its way: its decoder has been asked to open it.
-        QTRY_VERIFY_WITH_TIMEOUT(mediaThreads() > 0, 10000);
+        if (!beforeItStarts)
+            QTRY_VERIFY_WITH_TIMEOUT(mediaThreads() > 0, 10000);
         if (second.isEmpty()) {
             player.close();
         } else {

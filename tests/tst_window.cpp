@@ -72,6 +72,17 @@ private slots:
         QCOMPARE(parts(form).cxLabel1->font().pixelSize(), 16);
         QCOMPARE(parts(form).cxMemo1->font().pixelSize(), 13);
         QCOMPARE(form.font().pixelSize(), 11);
+        // The link and the buttons set no font of their own: they show the
+        // window's, as drawn (the link's underlined).
+        const QFontInfo windowFont(form.font());
+        const auto link = parts(form).cxHyperLinkEdit1;
+        for (const QWidget *part :
+             {static_cast<QWidget *>(link), static_cast<QWidget *>(parts(form).cxButton3)}) {
+            const QFontInfo shown(part->font());
+            QCOMPARE(shown.family(), windowFont.family());
+            QCOMPARE(shown.pixelSize(), windowFont.pixelSize());
+        }
+        QVERIFY(link->font().underline());
         QVERIFY(parts(form).cxMemo1->isReadOnly());
         const QStringList lines = parts(form).cxMemo1->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 8);

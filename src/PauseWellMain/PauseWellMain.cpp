@@ -8,6 +8,7 @@
 #include "WebLink.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QScreen>
@@ -18,9 +19,14 @@ namespace {
 // Design sizes in logical pixels; Qt scales them with the screen. Without Tahoma,
 // Liberation Sans keeps the lines of text the width the layout was made for
 // (the usual substitute is wide enough to wrap every line of the introduction).
+// One family, chosen here once: for a family it lacks, Qt has fontconfig sort
+// every font on the system as fallbacks, several ms while the window opens.
 QFont tahoma(int pixelSize) {
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Tahoma"))
+                                      ? QStringLiteral("Tahoma")
+                                      : QStringLiteral("Liberation Sans");
     QFont font;
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+    font.setFamily(family);
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -31,10 +37,11 @@ TPauseWELLMainForm::TPauseWELLMainForm(const Timings &timings, QWidget *parent)
     : platform::DesktopWindow(parent,
                               Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_reminder(timings, this) {
+    // Before the widgets exist, so that they are made and laid out in it alone.
+    setFont(tahoma(11));
     m_ui.setupUi(this);
     setFixedSize(449, 250);
 
-    setFont(tahoma(11));
     m_ui.cxLabel1->setFont(tahoma(16));
     m_ui.cxLabel1->adjustSize();
     m_ui.cxMemo1->setFont(tahoma(13));

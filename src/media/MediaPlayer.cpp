@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
@@ -205,11 +206,19 @@ public:
                                            const std::shared_ptr<Teardowns> &teardowns) {
         auto pipeline = std::make_shared<Pipeline>(owner, fileName, frameLimit, teardowns);
         pipeline->m_panel = std::move(panel);
-        {
-            const std::lock_guard count(teardowns->lock);
-            ++teardowns->running;
-        }
-        std::thread([pipeline] { pipeline->run(); }).detach();
+        // The thread starts once the UI thread is back in an event loop: a window
+        // being shown with its chime reaches the screen first, without GStreamer's
+        // start-up competing with it for the CPU. An item let go before then never
+        // starts, and a player destroyed meanwhile has nothing to wait for.
+        QTimer::singleShot(0, owner, [pipeline] {
+            if (pipeline->released())
+                return;
+            {
+                const std::lock_guard count(pipeline->m_teardowns->lock);
+                ++pipeline->m_teardowns->running;
+            }
+            std::thread([pipeline] { pipeline->run(); }).detach();
+        });
         return pipeline;
     }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
 
 #include <array>
 
@@ -35,7 +36,10 @@ QIcon programIcon() {
 }
 
 void setDesktopIdentity(QGuiApplication &app) {
-    app.setWindowIcon(programIcon());
+    // The icon follows as soon as an event loop runs (an early box's own loop too),
+    // on every window then open: decoding each size and writing them all to the
+    // window need not hold back the first one.
+    QTimer::singleShot(0, &app, [&app] { app.setWindowIcon(programIcon()); });
     // Desktops match windows to the entry by this name (on X11 also by WM_CLASS,
     // which the entry's StartupWMClass names).
     QGuiApplication::setDesktopFileName(applicationId());

@@ -15,8 +15,9 @@ QString applicationId();
 // from the build tree as well as when installed).
 QIcon programIcon();
 
-// Gives every window of `app` (the main window, error boxes) the program icon and
-// tells the desktop which entry the windows belong to.
+// Gives every window of `app` (the main window, error boxes) the program icon, from
+// the first pass of an event loop on, and tells the desktop which entry the
+// windows belong to.
 void setDesktopIdentity(QGuiApplication &app);
 
 } // namespace pausewell::platform

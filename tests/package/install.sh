@@ -99,6 +99,8 @@ STARTUP_WM_CLASS=$(sed -n 's/^StartupWMClass=//p' "$ENTRY")
 
 # _NET_WM_ICON sizes of a window, "WxH" one a line.
 icon_sizes() { xprop -len 100000000 -id "$1" _NET_WM_ICON 2>/dev/null | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p'; }
+# shellcheck disable=SC2317 # run through poll
+several_icon_sizes() { [ "$(icon_sizes "$1" | sort -n -u | wc -l)" -gt 1 ]; }
 # WM_CLASS as "instance class".
 wm_class() { xprop -id "$1" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "\(.*\)"$/\1 \2/p'; }
 
@@ -107,8 +109,10 @@ check_window() {
     local win=$1 what=$2 sizes instance class
     poll "$E2E_TIMEOUT" at_corner "$win" ||
         fail "$what: the window is at $(window_geometry "$win"), not $MAIN_X $MAIN_Y $MAIN_W $MAIN_H"
+    # The icon follows the map by a moment (it is set once the event loop runs).
+    poll "$E2E_TIMEOUT" several_icon_sizes "$win" ||
+        fail "$what: _NET_WM_ICON holds $(icon_sizes "$win" | sort -n -u | tr '\n' ' '), not several sizes"
     sizes=$(icon_sizes "$win" | sort -n -u | tr '\n' ' ')
-    [ "$(wc -w <<<"$sizes")" -gt 1 ] || fail "$what: _NET_WM_ICON holds ${sizes:-nothing}, not several sizes"
     read -r instance class <<<"$(wm_class "$win")"
     [[ "$class" = "$STARTUP_WM_CLASS" && "$instance" = "$STARTUP_WM_CLASS" ]] ||
         fail "$what: WM_CLASS is \"$instance\", \"$class\"; the entry's StartupWMClass is \"$STARTUP_WM_CLASS\""
