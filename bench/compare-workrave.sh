@@ -54,7 +54,7 @@ measure() {
     mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
     t0=$(now_ns)
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/runtime" \
-        "$@" >"$home.log" 2>&1 &
+        "$@" >"$home.log" 2>&1 {nap_fd}<&- &
     pid=$!
     deadline=$((t0 + 60000000000))
     until [ -n "$win" ]; do

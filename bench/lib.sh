@@ -67,7 +67,9 @@ map_watch() {
 now_ms() { echo $(($(now_ns) / 1000000)); }
 
 # nap SECONDS: sleeps without starting a process (a read that times out on a pipe
-# nobody writes to), for polls that must not load the machine they measure.
+# nobody writes to), for polls that must not load the machine they measure. The
+# programs measured are started without that pipe ({nap_fd}<&-): it is not theirs
+# and would count among their open files.
 exec {nap_fd}<> <(:)
 nap() { read -rt "$1" -u "$nap_fd" _ || :; }
 

@@ -54,7 +54,7 @@ found() {
 launch() {
     export XDG_RUNTIME_DIR="$HEADLESS_DIR/run$run-$1"
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    "$bin" >"$HEADLESS_DIR/run$run-$1.log" 2>&1 &
+    "$bin" >"$HEADLESS_DIR/run$run-$1.log" 2>&1 {nap_fd}<&- &
     pid=$!
     wait_until 60 found || die "no window ($1): $(cat "$HEADLESS_DIR/run$run-$1.log")"
     sleep "$settle"
