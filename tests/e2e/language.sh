@@ -25,9 +25,13 @@ read_window() {
         screenshot "language-$name-screen"
         crop "$SHOT" "$MAIN_X" "$MAIN_Y" "$MAIN_W" "$MAIN_H" "$crop_png"
         # Grey 13 px text: darkened and three times larger, tesseract reads it whole.
+        # Read twice, as a page and as one column of text of several sizes: each
+        # way alone has dropped a whole row (the buttons with the link) of a window
+        # the other reads in full.
         convert "$crop_png" -colorspace Gray -resize 300% -level 45%,95% "$ocr_png"
-        OCR_TEXT=$(tesseract "$ocr_png" - -l "$OCR_LANG" 2>/dev/null)
-        [ "$(wc -w <<<"$OCR_TEXT")" -ge 60 ]
+        OCR_TEXT=$(tesseract "$ocr_png" - -l "$OCR_LANG" 2>/dev/null
+            tesseract "$ocr_png" - -l "$OCR_LANG" --psm 4 2>/dev/null)
+        [ "$(wc -w <<<"$OCR_TEXT")" -ge 120 ] # the introduction, read twice
     }
     poll "$E2E_TIMEOUT" _read || fail "$name: no introduction read on screen; read: $OCR_TEXT"
     end_with_sigterm "$PROGRAM_PID"
