@@ -73,7 +73,7 @@ for run in $(seq 1 "$runs"); do
     deadline=$((t0 + 60000000000))
     until [ -s "$maps" ]; do
         kill -0 "$pid" 2>/dev/null || fail_run "$run" "the program ended: $(cat "$HEADLESS_DIR/run$run.log")"
-        [ "$(now_us)000" -lt "$deadline" ] || fail_run "$run" "no window after 60 s: $(tail -5 "$HEADLESS_DIR/run$run.log")"
+        [ "${EPOCHREALTIME/./}000" -lt "$deadline" ] || fail_run "$run" "no window after 60 s: $(tail -5 "$HEADLESS_DIR/run$run.log")"
         nap 0.005
     done
     map_ms=$((($(head -n 1 "$maps") - t0) / 1000000))

@@ -110,9 +110,9 @@ check_window() {
     poll "$E2E_TIMEOUT" at_corner "$win" ||
         fail "$what: the window is at $(window_geometry "$win"), not $MAIN_X $MAIN_Y $MAIN_W $MAIN_H"
     # The icon follows the map by a moment (it is set once the event loop runs).
-    poll "$E2E_TIMEOUT" several_icon_sizes "$win" ||
-        fail "$what: _NET_WM_ICON holds $(icon_sizes "$win" | sort -n -u | tr '\n' ' '), not several sizes"
+    poll "$E2E_TIMEOUT" several_icon_sizes "$win"
     sizes=$(icon_sizes "$win" | sort -n -u | tr '\n' ' ')
+    [ "$(wc -w <<<"$sizes")" -gt 1 ] || fail "$what: _NET_WM_ICON holds ${sizes:-nothing}, not several sizes"
     read -r instance class <<<"$(wm_class "$win")"
     [[ "$class" = "$STARTUP_WM_CLASS" && "$instance" = "$STARTUP_WM_CLASS" ]] ||
         fail "$what: WM_CLASS is \"$instance\", \"$class\"; the entry's StartupWMClass is \"$STARTUP_WM_CLASS\""
