@@ -122,10 +122,12 @@ user's runtime folder; GStreamer, which plays its sound and video, keeps its
 plugin registry cache in ~/.cache/gstreamer-1.0/. It writes a file of its own
 only when asked: the per-user autostart entry in ~/.config/autostart/.")
 # Libraries come from dpkg-shlibdeps; what the program loads at run time by name
-# does not: the GStreamer plugins that decode the videos and play the sound, and
-# the font the window is laid out for.
+# does not: GStreamer's own libraries (loaded when the first sound plays), the
+# GStreamer plugins that decode the videos and play the sound, and the font the
+# window is laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgstreamer1.0-0 (>= 1.20), \
+libgstreamer-plugins-base1.0-0 (>= 1.20), gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
 gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-pulseaudio, fonts-liberation")
 file(WRITE ${pkg_out}/conffiles "${PAUSEWELL_AUTOSTART_DIR}/${PAUSEWELL_APP_ID}.desktop\n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${pkg_out}/conffiles)

@@ -215,19 +215,25 @@ private slots:
         QCOMPARE(started.size(), 0);
     }
 
-    // GStreamer without its plugins (none at all, or none that decodes our files):
-    // the program still comes up, each failure is one clear box that names the
-    // file and what is missing, and nothing crashes.
+    // GStreamer without its plugins (none at all, or none that decodes our files),
+    // or a GStreamer library that cannot be loaded: the program still comes up,
+    // each failure is one clear box that names the file and what is missing, and
+    // nothing crashes.
     void missingPluginsGiveOneClearBoxEach_data() {
         QTest::addColumn<QStringList>("plugins"); // linked into the plugin folder
-        QTest::newRow("no plugins") << QStringList();
+        QTest::addColumn<bool>("brokenLibrary");  // GStreamer's own, found first
+        QTest::newRow("no plugins") << QStringList() << false;
         // Enough to build the pipeline and find out what the files are, no decoders.
-        QTest::newRow("no decoders") << QStringList{
-            "coreelements", "playback",      "typefindfunctions", "app",        "videoconvertscale",
-            "audioconvert", "audioresample", "autodetect",        "pulseaudio", "volume"};
+        QTest::newRow("no decoders")
+            << QStringList{"coreelements",      "playback",     "typefindfunctions", "app",
+                           "videoconvertscale", "audioconvert", "audioresample",     "autodetect",
+                           "pulseaudio",        "volume"}
+            << false;
+        QTest::newRow("no GStreamer library") << QStringList() << true;
     }
     void missingPluginsGiveOneClearBoxEach() {
         QFETCH(QStringList, plugins);
+        QFETCH(bool, brokenLibrary);
         QTemporaryDir scratch;
         const QString folder = scratch.filePath(QStringLiteral("plugins"));
         QVERIFY(QDir().mkpath(folder));
@@ -238,15 +244,18 @@ private slots:
                 QSKIP(qPrintable(installed + QStringLiteral(" is not installed")));
             QVERIFY(QFile::link(installed, folder + QLatin1Char('/') + file));
         }
+        QList<QPair<QString, QString>> variables{
+            {QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), folder},
+            {QStringLiteral("GST_PLUGIN_PATH_1_0"), scratch.filePath(QStringLiteral("none"))},
+            {QStringLiteral("GST_REGISTRY_1_0"), scratch.filePath(QStringLiteral("registry"))}};
+        if (brokenLibrary) {
+            // An empty file where the loader looks first.
+            QFile library(scratch.filePath(QStringLiteral("libgstreamer-1.0.so.0")));
+            QVERIFY(library.open(QIODevice::WriteOnly));
+            variables.append({QStringLiteral("LD_LIBRARY_PATH"), scratch.path()});
+        }
         QString out;
-        QVERIFY2(runChild(QStringLiteral("without-plugins"),
-                          {{QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), folder},
-                           {QStringLiteral("GST_PLUGIN_PATH_1_0"),
-                            scratch.filePath(QStringLiteral("none"))},
-                           {QStringLiteral("GST_REGISTRY_1_0"),
-                            scratch.filePath(QStringLiteral("registry"))}},
-                          &out),
-                 qPrintable(out));
+        QVERIFY2(runChild(QStringLiteral("without-plugins"), variables, &out), qPrintable(out));
 
         const QStringList boxes = out.split(QLatin1Char('\n')).filter(QRegularExpression("^box: "));
         QCOMPARE(boxes.size(), 2);

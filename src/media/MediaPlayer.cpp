@@ -1,5 +1,6 @@
 #include "MediaPlayer.h"
 
+#include "GStreamer.h"
 #include "MediaPath.h"
 #include "SoundServerLoop.h"
 #include "VideoPanel.h"
@@ -10,11 +11,6 @@
 #include <QImage>
 #include <QSocketNotifier>
 #include <QTimer>
-
-#include <gst/app/gstappsink.h>
-#include <gst/gst.h>
-#include <gst/pbutils/pbutils.h>
-#include <gst/video/video.h>
 
 #include <cerrno>
 #include <chrono>
@@ -85,7 +81,7 @@ QString missingPlugins(const QStringList &missing) {
 }
 
 QString describeElement(const char *factory) {
-    gchar *text = gst_pb_utils_get_element_description(factory);
+    gchar *text = lib().gst_pb_utils_get_element_description(factory);
     const QString description = QString::fromUtf8(text);
     g_free(text);
     return description;
@@ -93,11 +89,13 @@ QString describeElement(const char *factory) {
 
 bool gstreamerReady() {
     static const bool ready = [] {
+        if (!loadGStreamer())
+            return false;
         GError *error = nullptr;
-        const bool ok = gst_init_check(nullptr, nullptr, &error);
+        const bool ok = lib().gst_init_check(nullptr, nullptr, &error);
         g_clear_error(&error);
         if (ok)
-            gst_pb_utils_init();
+            lib().gst_pb_utils_init();
         return ok;
     }();
     return ready;
@@ -158,9 +156,9 @@ std::atomic<quint64> g_nextSerial{1};
 QImage mappedImage(GstSample *sample) {
     GstVideoInfo info;
     auto frame = std::make_unique<GstVideoFrame>();
-    GstBuffer *buffer = gst_sample_get_buffer(sample);
-    if (!buffer || !gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) ||
-        !gst_video_frame_map(frame.get(), &info, buffer, GST_MAP_READ))
+    GstBuffer *buffer = lib().gst_sample_get_buffer(sample);
+    if (!buffer || !lib().gst_video_info_from_caps(&info, lib().gst_sample_get_caps(sample)) ||
+        !lib().gst_video_frame_map(frame.get(), &info, buffer, GST_MAP_READ))
         return {};
     GstVideoFrame *mapped = frame.release();
     return QImage(
@@ -169,7 +167,7 @@ QImage mappedImage(GstSample *sample) {
         GST_VIDEO_FRAME_PLANE_STRIDE(mapped, 0), QImage::Format_RGB32,
         [](void *data) {
             auto *done = static_cast<GstVideoFrame *>(data);
-            gst_video_frame_unmap(done);
+            lib().gst_video_frame_unmap(done);
             delete done;
         },
         mapped);
@@ -277,18 +275,18 @@ private:
     // The pipeline, stopped, goes (the trial's, or the item's at the end).
     void discard() {
         if (m_top)
-            gst_element_set_state(m_top, GST_STATE_NULL);
+            lib().gst_element_set_state(m_top, GST_STATE_NULL);
         if (m_bus) {
-            gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
-            gst_object_unref(m_bus);
+            lib().gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
+            lib().gst_object_unref(m_bus);
             m_bus = nullptr;
         }
         if (m_top) {
-            gst_object_unref(m_top);
+            lib().gst_object_unref(m_top);
             m_top = nullptr;
         }
         if (m_videoInput) {
-            gst_object_unref(m_videoInput);
+            lib().gst_object_unref(m_videoInput);
             m_videoInput = nullptr;
         }
     }
@@ -301,48 +299,50 @@ private:
         if (!makeAll(kFactories, made, missing))
             return nullptr;
         auto [scale, convert, sink] = made;
-        GstElement *picture = gst_bin_new("picture");
-        gst_bin_add_many(GST_BIN(picture), scale, convert, sink, nullptr);
-        gst_element_link_many(scale, convert, sink, nullptr);
-        GstPad *input = gst_element_get_static_pad(scale, "sink");
-        gst_element_add_pad(picture, gst_ghost_pad_new("sink", input));
-        gst_object_unref(input);
+        GstElement *picture = lib().gst_bin_new("picture");
+        lib().gst_bin_add_many(GST_BIN(picture), scale, convert, sink, nullptr);
+        lib().gst_element_link_many(scale, convert, sink, nullptr);
+        GstPad *input = lib().gst_element_get_static_pad(scale, "sink");
+        lib().gst_element_add_pad(picture, lib().gst_ghost_pad_new("sink", input));
+        lib().gst_object_unref(input);
 
         // Frames no larger than the panel, keeping their shape.
-        GstCaps *caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, kFrameFormat,
-                                            "pixel-aspect-ratio", GST_TYPE_FRACTION, 1, 1, nullptr);
+        GstCaps *caps = lib().gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
+                                                  kFrameFormat, "pixel-aspect-ratio",
+                                                  lib().gst_fraction_get_type(), 1, 1, nullptr);
         if (m_frameLimit.width() > 0 && m_frameLimit.height() > 0)
-            gst_caps_set_simple(caps, "width", GST_TYPE_INT_RANGE, 1, m_frameLimit.width(),
-                                "height", GST_TYPE_INT_RANGE, 1, m_frameLimit.height(), nullptr);
+            lib().gst_caps_set_simple(
+                caps, "width", lib().gst_int_range_get_type(), 1, m_frameLimit.width(), "height",
+                lib().gst_int_range_get_type(), 1, m_frameLimit.height(), nullptr);
         // At most one picture waits in the sink; it keeps no reference once played.
-        g_object_set(sink, "caps", caps, "max-buffers", 1u, "drop", TRUE, "sync", TRUE,
-                     "enable-last-sample", FALSE, "emit-signals", FALSE, nullptr);
-        gst_caps_unref(caps);
+        lib().g_object_set(sink, "caps", caps, "max-buffers", 1u, "drop", TRUE, "sync", TRUE,
+                           "enable-last-sample", FALSE, "emit-signals", FALSE, nullptr);
+        unrefMiniObject(caps);
         GstAppSinkCallbacks callbacks{};
         callbacks.new_preroll = [](GstAppSink *appsink, gpointer self) {
-            static_cast<Pipeline *>(self)->deliver(gst_app_sink_pull_preroll(appsink));
+            static_cast<Pipeline *>(self)->deliver(lib().gst_app_sink_pull_preroll(appsink));
             return GST_FLOW_OK;
         };
         callbacks.new_sample = [](GstAppSink *appsink, gpointer self) {
-            static_cast<Pipeline *>(self)->deliver(gst_app_sink_pull_sample(appsink));
+            static_cast<Pipeline *>(self)->deliver(lib().gst_app_sink_pull_sample(appsink));
             return GST_FLOW_OK;
         };
         // No picture follows to settle the last one.
         callbacks.eos = [](GstAppSink *, gpointer self) {
             static_cast<Pipeline *>(self)->settlePicture();
         };
-        gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+        lib().gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
         // A picture put on the window goes to the display as the next one reaches
         // the sink, just before the sink sleeps until that one's time.
-        GstPad *sinkInput = gst_element_get_static_pad(sink, "sink");
-        gst_pad_add_probe(
+        GstPad *sinkInput = lib().gst_element_get_static_pad(sink, "sink");
+        lib().gst_pad_add_probe(
             sinkInput, GST_PAD_PROBE_TYPE_BUFFER,
             [](GstPad *, GstPadProbeInfo *, gpointer self) {
                 static_cast<Pipeline *>(self)->sendPicture();
                 return GST_PAD_PROBE_OK;
             },
             this, nullptr);
-        gst_object_unref(sinkInput);
+        lib().gst_object_unref(sinkInput);
         return picture;
     }
 
@@ -352,7 +352,7 @@ private:
                         QStringList *missing) {
         bool all = true;
         for (std::size_t i = 0; i < N; ++i) {
-            if (!(made[i] = gst_element_factory_make(factories[i], nullptr))) {
+            if (!(made[i] = lib().gst_element_factory_make(factories[i], nullptr))) {
                 all = false;
                 if (missing)
                     *missing << describeElement(factories[i]);
@@ -361,46 +361,48 @@ private:
         if (!all)
             for (GstElement *element : made)
                 if (element)
-                    gst_object_unref(gst_object_ref_sink(element));
+                    lib().gst_object_unref(lib().gst_object_ref_sink(element));
         return all;
     }
 
     void watchBus() {
-        m_bus = gst_element_get_bus(m_top);
-        gst_bus_set_sync_handler(m_bus, &Pipeline::watch, this, nullptr);
+        m_bus = lib().gst_element_get_bus(m_top);
+        lib().gst_bus_set_sync_handler(m_bus, &Pipeline::watch, this, nullptr);
     }
 
     bool build(QString *why) {
         if (!gstreamerReady()) {
-            *why = missingPlugins({});
+            // A library that cannot be loaded is named in the loader's words.
+            QString library;
+            *why = missingPlugins(loadGStreamer(&library) ? QStringList() : QStringList{library});
             return false;
         }
         QStringList missing;
-        GstElement *playbin = gst_element_factory_make("playbin", nullptr);
+        GstElement *playbin = lib().gst_element_factory_make("playbin", nullptr);
         if (!playbin)
             missing << describeElement("playbin");
         GstElement *picture = makePicture(&missing);
         if (!missing.isEmpty()) {
             for (GstElement *element : {playbin, picture})
                 if (element)
-                    gst_object_unref(gst_object_ref_sink(element));
+                    lib().gst_object_unref(lib().gst_object_ref_sink(element));
             *why = missingPlugins(missing);
             return false;
         }
-        m_top = GST_ELEMENT(gst_object_ref_sink(playbin));
+        m_top = GST_ELEMENT(lib().gst_object_ref_sink(playbin));
         // Sound goes to playbin's default, the desktop's sound server (autoaudiosink);
         // its output is only made when the item has a sound track.
-        g_object_set(m_top, "video-sink", picture, "flags",
-                     kPlayVideo | kPlayAudio | kPlayNativeVideo, nullptr);
+        lib().g_object_set(m_top, "video-sink", picture, "flags",
+                           kPlayVideo | kPlayAudio | kPlayNativeVideo, nullptr);
         watchBus();
 
-        gchar *uri = gst_filename_to_uri(QFile::encodeName(m_fileName).constData(), nullptr);
+        gchar *uri = lib().gst_filename_to_uri(QFile::encodeName(m_fileName).constData(), nullptr);
         if (!uri) {
             *why =
                 translated(QT_TRANSLATE_NOOP("MediaPlayer", "it is not a playable sound or video"));
             return false;
         }
-        g_object_set(m_top, "uri", uri, nullptr);
+        lib().g_object_set(m_top, "uri", uri, nullptr);
         g_free(uri);
         return true;
     }
@@ -417,7 +419,7 @@ private:
             return false; // run() discards it
         m_trial = true;
         guard.unlock();
-        const GstStateChangeReturn result = gst_element_set_state(m_top, GST_STATE_PAUSED);
+        const GstStateChangeReturn result = lib().gst_element_set_state(m_top, GST_STATE_PAUSED);
         guard.lock();
         m_started = true;
         if (result == GST_STATE_CHANGE_FAILURE)
@@ -444,31 +446,32 @@ private:
         GstElement *picture = makePicture(nullptr);
         if (!picture) {
             for (GstElement *element : made)
-                gst_object_unref(gst_object_ref_sink(element));
+                lib().gst_object_unref(lib().gst_object_ref_sink(element));
             return false;
         }
         auto [source, demux, parse, decode] = made;
-        m_top = GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new("direct")));
-        gst_bin_add_many(GST_BIN(m_top), source, demux, parse, decode, picture, nullptr);
-        g_object_set(source, "location", QFile::encodeName(m_fileName).constData(), nullptr);
-        if (!gst_element_link(source, demux) ||
-            !gst_element_link_many(parse, decode, picture, nullptr))
+        m_top = GST_ELEMENT(lib().gst_object_ref_sink(lib().gst_pipeline_new("direct")));
+        lib().gst_bin_add_many(GST_BIN(m_top), source, demux, parse, decode, picture, nullptr);
+        lib().g_object_set(source, "location", QFile::encodeName(m_fileName).constData(), nullptr);
+        if (!lib().gst_element_link(source, demux) ||
+            !lib().gst_element_link_many(parse, decode, picture, nullptr))
             return false;
-        m_videoInput = gst_element_get_static_pad(parse, "sink");
+        m_videoInput = lib().gst_element_get_static_pad(parse, "sink");
         // The parser sends the bitrate it has seen so far as tags, several times a
         // second, which every element after it merges and the sink posts; nothing
         // here shows them.
-        GstPad *parsed = gst_element_get_static_pad(parse, "src");
-        gst_pad_add_probe(
+        GstPad *parsed = lib().gst_element_get_static_pad(parse, "src");
+        lib().gst_pad_add_probe(
             parsed, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM,
             [](GstPad *, GstPadProbeInfo *info, gpointer) {
-                return GST_EVENT_TYPE(gst_pad_probe_info_get_event(info)) == GST_EVENT_TAG
+                return GST_EVENT_TYPE(lib().gst_pad_probe_info_get_event(info)) == GST_EVENT_TAG
                            ? GST_PAD_PROBE_DROP
                            : GST_PAD_PROBE_OK;
             },
             nullptr, nullptr);
-        gst_object_unref(parsed);
-        g_signal_connect(demux, "pad-added", G_CALLBACK(&Pipeline::streamFound), this);
+        lib().gst_object_unref(parsed);
+        lib().g_signal_connect_data(demux, "pad-added", G_CALLBACK(&Pipeline::streamFound), this,
+                                    nullptr, GConnectFlags(0));
         watchBus();
         return true;
     }
@@ -477,19 +480,22 @@ private:
     // else, found in the trial, makes it fail; found later, it is left out.
     static void streamFound(GstElement *demux, GstPad *pad, gpointer data) {
         auto *self = static_cast<Pipeline *>(data);
-        GstCaps *caps = gst_pad_get_current_caps(pad);
+        GstCaps *caps = lib().gst_pad_get_current_caps(pad);
         if (!caps)
-            caps = gst_pad_query_caps(pad, nullptr);
-        const bool video = caps && !gst_caps_is_empty(caps) &&
-                           gst_structure_has_name(gst_caps_get_structure(caps, 0), "video/mpeg");
+            caps = lib().gst_pad_query_caps(pad, nullptr);
+        const bool video =
+            caps && !lib().gst_caps_is_empty(caps) &&
+            lib().gst_structure_has_name(lib().gst_caps_get_structure(caps, 0), "video/mpeg");
         if (caps)
-            gst_caps_unref(caps);
-        if (video && !gst_pad_is_linked(self->m_videoInput) &&
-            gst_pad_link(pad, self->m_videoInput) == GST_PAD_LINK_OK)
+            unrefMiniObject(caps);
+        if (video && !lib().gst_pad_is_linked(self->m_videoInput) &&
+            lib().gst_pad_link(pad, self->m_videoInput) == GST_PAD_LINK_OK)
             return;
         if (self->m_trial)
-            GST_ELEMENT_ERROR(demux, STREAM, WRONG_TYPE, (nullptr),
-                              ("a stream the short pipeline does not play"));
+            lib().gst_element_message_full(demux, GST_MESSAGE_ERROR, lib().gst_stream_error_quark(),
+                                           GST_STREAM_ERROR_WRONG_TYPE, nullptr,
+                                           g_strdup("a stream the short pipeline does not play"),
+                                           __FILE__, GST_FUNCTION, __LINE__);
     }
 
     // Starts the item and probes it whenever it has opened or its length changed,
@@ -506,7 +512,7 @@ private:
             m_holdsSoundLoop = true;
         }
         // Asynchronous: the decoder opens the file in its own threads.
-        const GstStateChangeReturn result = gst_element_set_state(m_top, GST_STATE_PLAYING);
+        const GstStateChangeReturn result = lib().gst_element_set_state(m_top, GST_STATE_PLAYING);
         std::unique_lock guard(m_lock);
         m_started = true;
         if (result != GST_STATE_CHANGE_ASYNC) {
@@ -530,22 +536,22 @@ private:
             return; // never left NULL
         if (!m_settled) {
             guard.unlock();
-            const GstStateChangeReturn held = gst_element_set_state(m_top, GST_STATE_PAUSED);
+            const GstStateChangeReturn held = lib().gst_element_set_state(m_top, GST_STATE_PAUSED);
             guard.lock();
             m_settled = m_settled || held != GST_STATE_CHANGE_ASYNC;
             m_wake.wait(guard, [this] { return m_settled; });
         }
         guard.unlock();
-        gst_element_set_state(m_top, GST_STATE_NULL);
+        lib().gst_element_set_state(m_top, GST_STATE_NULL);
     }
 
     void probe() {
         gint64 length = -1;
         const bool known =
-            gst_element_query_duration(m_top, GST_FORMAT_TIME, &length) && length >= 0;
+            lib().gst_element_query_duration(m_top, GST_FORMAT_TIME, &length) && length >= 0;
         gint videos = m_videoInput ? 1 : 0;
         if (!m_videoInput)
-            g_object_get(m_top, "n-video", &videos, nullptr);
+            lib().g_object_get(m_top, "n-video", &videos, nullptr);
         tellOwner(
             [serial = serial, ms = known ? qint64(length / GST_MSECOND) : qint64(-1),
              video = videos > 0](MediaPlayer *owner) { owner->pipelineProbed(serial, ms, video); });
@@ -569,7 +575,7 @@ private:
                 sample = m_owner->frameDecoded(sample);
         }
         if (sample)
-            gst_sample_unref(sample);
+            unrefMiniObject(sample);
     }
 
     // Streaming threads: while the panel is a target, its pictures are drawn
@@ -594,7 +600,7 @@ private:
         {
             const std::lock_guard guard(m_lock);
             if (!m_owner) {
-                gst_sample_unref(sample);
+                unrefMiniObject(sample);
                 return true;
             }
             m_panel->store(image); // what the panel paints if Qt repaints it
@@ -606,7 +612,7 @@ private:
         // it cannot draw on gets its pictures through Qt.
         if (!m_pixels->put(target.window, image, at))
             return false;
-        gst_sample_unref(sample);
+        unrefMiniObject(sample);
         m_sentFor = target.generation;
         return true;
     }
@@ -640,7 +646,7 @@ private:
         case GST_MESSAGE_STATE_CHANGED:
             if (self->isSource(message)) {
                 GstState state = GST_STATE_NULL;
-                gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+                lib().gst_message_parse_state_changed(message, nullptr, &state, nullptr);
                 settled = probe = state >= GST_STATE_PAUSED;
             }
             break;
@@ -759,7 +765,7 @@ void MediaPlayer::transition(Event event, const QString &detail) {
         m_pipeline->release();
         m_pipeline.reset();
         if (GstSample *stale = m_frame.exchange(nullptr))
-            gst_sample_unref(stale);
+            unrefMiniObject(stale);
         // Pictures drawn straight onto the window are not in Qt's copy of it: the
         // last one is painted there too, for the window to show if it is exposed.
         if (m_panel)
@@ -795,7 +801,7 @@ void MediaPlayer::pipelineBuilt(quint64 serial) {
     // The bus's descriptor is readable while a message waits: any event
     // dispatcher can watch it.
     GPollFD poll{};
-    gst_bus_get_pollfd(m_pipeline->bus(), &poll);
+    lib().gst_bus_get_pollfd(m_pipeline->bus(), &poll);
     m_busNotifier = new QSocketNotifier(poll.fd, QSocketNotifier::Read, this);
     connect(m_busNotifier, &QSocketNotifier::activated, this, &MediaPlayer::readBus);
 }
@@ -818,11 +824,11 @@ void MediaPlayer::pipelineProbed(quint64 serial, qint64 durationMs, bool hasVide
 // the item is replaced.
 void MediaPlayer::readBus() {
     while (m_busNotifier && m_pipeline) {
-        GstMessage *message = gst_bus_pop(m_pipeline->bus());
+        GstMessage *message = lib().gst_bus_pop(m_pipeline->bus());
         if (!message)
             return;
         handleMessage(message);
-        gst_message_unref(message);
+        unrefMiniObject(message);
     }
 }
 
@@ -835,14 +841,14 @@ void MediaPlayer::handleMessage(GstMessage *message) {
     case GST_MESSAGE_STATE_CHANGED:
         if (m_pipeline->isSource(message)) {
             GstState state = GST_STATE_NULL;
-            gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+            lib().gst_message_parse_state_changed(message, nullptr, &state, nullptr);
             if (state >= GST_STATE_PAUSED)
                 transition(Event::Opened);
         }
         break;
     case GST_MESSAGE_ELEMENT:
-        if (gst_is_missing_plugin_message(message)) {
-            gchar *text = gst_missing_plugin_message_get_description(message);
+        if (lib().gst_is_missing_plugin_message(message)) {
+            gchar *text = lib().gst_missing_plugin_message_get_description(message);
             const QString description = QString::fromUtf8(text);
             g_free(text);
             if (!description.isEmpty() && !m_missing.contains(description))
@@ -851,11 +857,12 @@ void MediaPlayer::handleMessage(GstMessage *message) {
         break;
     case GST_MESSAGE_ERROR: {
         GError *error = nullptr;
-        gst_message_parse_error(message, &error, nullptr);
+        lib().gst_message_parse_error(message, &error, nullptr);
         const bool missing =
             !m_missing.isEmpty() ||
-            g_error_matches(error, GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN) ||
-            g_error_matches(error, GST_STREAM_ERROR, GST_STREAM_ERROR_CODEC_NOT_FOUND);
+            g_error_matches(error, lib().gst_core_error_quark(), GST_CORE_ERROR_MISSING_PLUGIN) ||
+            g_error_matches(error, lib().gst_stream_error_quark(),
+                            GST_STREAM_ERROR_CODEC_NOT_FOUND);
         const QString detail = missing                   ? missingPlugins(m_missing)
                                : error && error->message ? QString::fromUtf8(error->message)
                                                          : QString();
@@ -896,7 +903,7 @@ void MediaPlayer::presentFrame() {
             m_panel->showFrame(view);
         }
     }
-    gst_sample_unref(sample);
+    unrefMiniObject(sample);
 }
 
 } // namespace pausewell::media

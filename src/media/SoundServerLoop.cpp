@@ -1,6 +1,5 @@
 #include "SoundServerLoop.h"
-
-#include <gst/gst.h>
+#include "GStreamer.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -37,23 +36,24 @@ void settle(std::unique_lock<std::mutex> &guard);
 // Starts opening the kept sink on a thread of its own; the lock is held.
 void open() {
     Keeper &k = keeper();
-    GstElement *sink = gst_element_factory_make("pulsesink", nullptr);
+    GstElement *sink = lib().gst_element_factory_make("pulsesink", nullptr);
     if (!sink)
         return; // no PulseAudio plugin, no shared loop
-    gst_object_ref_sink(sink);
+    lib().gst_object_ref_sink(sink);
     gchar *client = nullptr;
-    g_object_get(sink, "client-name", &client, nullptr);
+    lib().g_object_get(sink, "client-name", &client, nullptr);
     gchar *own = g_strdup_printf("%s (idle)", client ? client : "GStreamer");
-    g_object_set(sink, "client-name", own, nullptr);
+    lib().g_object_set(sink, "client-name", own, nullptr);
     g_free(own);
     g_free(client);
     k.busy = true;
     std::thread([&k, sink] {
         pthread_setname_np(pthread_self(), "sound server");
-        const bool open = gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS;
+        const bool open =
+            lib().gst_element_set_state(sink, GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS;
         if (!open) {
-            gst_element_set_state(sink, GST_STATE_NULL);
-            gst_object_unref(sink);
+            lib().gst_element_set_state(sink, GST_STATE_NULL);
+            lib().gst_object_unref(sink);
         }
         std::unique_lock guard(k.lock);
         k.busy = false;
@@ -71,8 +71,8 @@ void settle(std::unique_lock<std::mutex> &guard) {
         GstElement *sink = std::exchange(k.kept, nullptr);
         k.busy = true;
         guard.unlock();
-        gst_element_set_state(sink, GST_STATE_NULL);
-        gst_object_unref(sink);
+        lib().gst_element_set_state(sink, GST_STATE_NULL);
+        lib().gst_object_unref(sink);
         guard.lock();
         k.busy = false;
         if (k.users > 0)
