@@ -112,8 +112,12 @@ void TPauseWELLMainForm::FormShow() {
 }
 
 void TPauseWELLMainForm::placeInCorner() {
+    // The window itself is placed, not a frame around it: a window manager that
+    // reports a frame for this borderless window, if only for a moment while it
+    // takes it over, would otherwise shift every later placement by that much.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(windowPosition(screen->geometry(), screen->availableGeometry(), size()));
+        setGeometry(
+            QRect(windowPosition(screen->geometry(), screen->availableGeometry(), size()), size()));
 }
 
 void TPauseWELLMainForm::FormDestroy() {

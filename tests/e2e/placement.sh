@@ -284,22 +284,30 @@ wait_recorded $((REC_BYTES_PER_S / 4))
 
 # --- Panels, on the 1024x768 screen: where the window comes up with the panel
 # there, and where it goes while shown when the panel goes away and comes back.
+# FRAME, when not 0, is a frame's top edge reported for the borderless window
+# once it is up, as fluxbox does for a moment while it takes a window over: the
+# window itself still goes to the same places, not that much lower at each move.
 read -r FREE_X FREE_Y <<<"$(corner 1024 768)"
-# name  edge  size  x  y
+# name          edge  size  x  y  frame
 panel_cases=(
-    "no-panel     none   0  555 478"
-    "bottom-48px  bottom 48 555 470"
-    "bottom-30px  bottom 30 555 478"
-    "right-48px   right  48 527 478"
+    "no-panel          none   0  555 478 0"
+    "bottom-48px       bottom 48 555 470 0"
+    "bottom-30px       bottom 30 555 478 0"
+    "right-48px        right  48 527 478 0"
+    "bottom-48px-frame bottom 48 555 470 18"
 )
 for case in "${panel_cases[@]}"; do
-    read -r name edge size x y <<<"$case"
+    read -r name edge size x y frame <<<"$case"
     [ "$edge" = none ] || start_panel "$edge" "$size"
     from=$(recorded_frames)
     start_shown "$name"
     expect_at "$x" "$y" "[$name] at start"
     expect_whole_at "$x" "$y" "$E2E_NAME-$name"
     ok "[$name] comes up at ($x,$y) (work area '$(work_area)')"
+    if [ "$frame" != 0 ]; then
+        xprop -id "$WIN" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "0,0,$frame,0" ||
+            fail "[$name] could not set the window's frame extents"
+    fi
     if [ "$edge" != none ]; then
         await_start_chime "$from"
         stop_panel
