@@ -77,8 +77,9 @@ private slots:
         QSignalSpy failed(&player, &media::MediaPlayer::failed);
 
         QCOMPARE(player.playFile(toQString(exercise(index).video)), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame(), 10000);
-        QVERIFY(player.hasPicture());
+        // The first picture can reach the panel from the streaming thread before
+        // the player's own note that the item has pictures: both, in either order.
+        QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame() && player.hasPicture(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);
         QVERIFY2(player.duration() >= 20000 && player.duration() <= 28000,
                  qPrintable(QString::number(player.duration())));

@@ -185,8 +185,7 @@ private slots:
         // The player still works: a video after the storm shows its picture.
         panel.clearFrame();
         QCOMPARE(player.playFile(toQString(exercise(anyVideo(random)).video)), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame(), 10000);
-        QVERIFY(player.hasPicture());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.hasFrame() && player.hasPicture(), 10000);
         player.close();
         std::printf("RSS after: %d kB\n", rssKb());
         QVERIFY2(failed.isEmpty(),
