@@ -27,7 +27,12 @@ bool iconicOnDesktop(QWidget &w) {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"),
                 {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("WM_STATE")});
-    return xprop.waitForFinished(5000) && xprop.readAllStandardOutput().contains("Iconic");
+    if (!xprop.waitForFinished(5000) || !xprop.readAllStandardOutput().contains("Iconic"))
+        return false;
+    // Qt also reads the window manager's notice of it before the test goes on:
+    // read only after a restore, it would report a second iconify and restore.
+    QGuiApplication::sync();
+    return true;
 }
 
 // Where the window's top-left corner is on the screen, as the X server has it
